@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "church/saints_table.h"
 
-#include <array>
-
 #include "core/date.h"
 #include "core/text_tables.h"
 
@@ -12,17 +10,6 @@ namespace {
 bool IsCleanEntry(std::string_view line) {
   if (line.find_first_of("\r\t") != std::string_view::npos) return false;
   return line.front() != ' ' && line.back() != ' ';
-}
-
-using DayTable = std::array<std::array<std::vector<std::string_view>, 32>, 13>;
-
-DayTable BuildTable() {
-  DayTable table;
-  for (const SaintsDay& day : ParseSaintsTable(SaintsTableBytes()).days) {
-    auto& entries = table[day.month][day.day];
-    entries.insert(entries.end(), day.entries.begin(), day.entries.end());
-  }
-  return table;
 }
 
 }  // namespace
@@ -59,11 +46,20 @@ SaintsTable ParseSaintsTable(std::string_view text) {
   return table;
 }
 
-std::span<const std::string_view> MonthSaints(int month, int day) {
-  // Constant data, parsed on first use.
-  static const DayTable table = BuildTable();
-  if (month < 1 || month > 12 || day < 1 || day > 31) return {};
-  return table[month][day];
+std::vector<std::string_view> MonthSaints(int month, int day) {
+  // Only the headers are found at first use; a day's lines are split when
+  // asked, so that one day's answer does not pay for the year's.
+  static const core::DayBlocks blocks(SaintsTableBytes());
+  std::vector<std::string_view> entries;
+  std::string_view rest = blocks.Of(month, day);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    // As the full parse reads them; the shape test keeps the rest out.
+    if (!line.empty() && line.front() != '#' && IsCleanEntry(line)) entries.push_back(line);
+  }
+  return entries;
 }
 
 }  // namespace orbelin::church

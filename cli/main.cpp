@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
   }
 
   orbelin::cli::Environment env;
-  // The window's rule, so that a fresh account sees one place in both.
-  env.location = orbelin::view::PlaceToShow(settings);
+  // The window's rule, so that a fresh account sees one place in both; a
+  // fresh account's costs a look at the city list and the zone tables.
+  if (parsed && orbelin::cli::NeedsStoredPlace(*parsed)) env.location = orbelin::view::PlaceToShow(settings);
   env.summer = orbelin::app::ReadSummerTimeRule(settings);
   env.files = &files;
   const QDate today = QDate::currentDate();

@@ -179,6 +179,12 @@ bool NeedsExport(const Options& o) {
   return !o.help && !o.version && (o.command == "ics" || (o.command == "month" && o.pdf));
 }
 
+bool NeedsStoredPlace(const Options& o) {
+  if (o.help || o.version || o.command == "help" || o.command == "easter") return false;
+  // PlaceOf replaces every field of the stored place then.
+  return !(o.lat && o.lon && o.tz);
+}
+
 official::Country CountryOf(const Options& o, const Environment& env) {
   if (o.country) return view::CountryOfKey(*o.country).value_or(official::Country::None);
   if (env.country) return *env.country;

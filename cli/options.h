@@ -52,6 +52,11 @@ core::CalendarStyle StyleOf(const Options& o);
 // month --pdf and ics, which the helper program orbelin-cli-export runs.
 bool NeedsExport(const Options& o);
 
+// Whether the answer depends on the stored place (or the first start's):
+// not when the options give latitude, longitude and the clock, nor for the
+// commands that show no place.
+bool NeedsStoredPlace(const Options& o);
+
 // Throws UsageError unless the year is within 100..3000.
 void CheckYear(int year, const std::string& text);
 

@@ -250,7 +250,7 @@ std::string FolkDayText(const core::OldStyleDate& j, int, const ChurchTexts& chu
   // Counted in the Julian calendar, so that a Julian leap year keys its
   // February days alike whether or not the Gregorian year is leap (1900).
   const core::OldStyleDate key = core::AddDays(j, kKeyShift);
-  const FolkEntry* entry = FolkMonthEntry(key.month, key.day);
+  const std::optional<FolkEntry> entry = FolkMonthEntry(key.month, key.day);
   std::string text = entry ? FolkEntryText(*entry) : std::string();
 
   // The civil days follow the new style of the day's own year, whatever the

@@ -40,22 +40,6 @@ bool IsCleanValue(std::string_view value) {
   return value.front() != ' ' && value.back() != ' ';
 }
 
-constexpr int kNoEntry = -1;
-
-struct CompiledTable {
-  std::vector<FolkDay> days;
-  std::array<std::array<int, 32>, 13> index;  // into days, or kNoEntry
-};
-
-CompiledTable BuildTable() {
-  CompiledTable table{ParseFolkTable(FolkTableBytes()).days, {}};
-  for (auto& month : table.index) month.fill(kNoEntry);
-  for (std::size_t i = 0; i < table.days.size(); ++i) {
-    table.index[table.days[i].month][table.days[i].day] = static_cast<int>(i);
-  }
-  return table;
-}
-
 }  // namespace
 
 FolkTable ParseFolkTable(std::string_view text) {
@@ -106,12 +90,28 @@ FolkTable ParseFolkTable(std::string_view text) {
   return table;
 }
 
-const FolkEntry* FolkMonthEntry(int month, int day) {
-  // Constant data, parsed on first use.
-  static const CompiledTable table = BuildTable();
-  if (month < 1 || month > 12 || day < 1 || day > 31) return nullptr;
-  const int i = table.index[month][day];
-  return i == kNoEntry ? nullptr : &table.days[static_cast<std::size_t>(i)].entry;
+std::optional<FolkEntry> FolkMonthEntry(int month, int day) {
+  // Only the headers are found at first use; a day's fields are read when
+  // asked, so that one day's answer does not pay for the year's.
+  static const core::DayBlocks blocks(FolkTableBytes());
+  const std::string_view block = blocks.Of(month, day);
+  if (block.data() == nullptr) return std::nullopt;
+  FolkEntry entry;
+  int lastField = -1;
+  std::string_view rest = block;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find(kLf);
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    // As the full parse reads them; the shape test keeps the rest out.
+    const int field = FieldOf(line);
+    if (field <= lastField) continue;
+    const std::string_view value = line.substr(kFields[field].prefix.size());
+    if (!IsCleanValue(value)) continue;
+    entry.*kFields[field].member = value;
+    lastField = field;
+  }
+  return entry;
 }
 
 std::string FolkEntryText(const FolkEntry& entry) {

@@ -10,6 +10,7 @@
 // header.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,8 @@ struct FolkTable {
 FolkTable ParseFolkTable(std::string_view text);
 
 // The entry of month (1..12) and day (1..31) of the compiled table, or
-// nullptr for a day without one.
-const FolkEntry* FolkMonthEntry(int month, int day);
+// none for a day without one.
+std::optional<FolkEntry> FolkMonthEntry(int month, int day);
 
 // The entry's text: heading, LF and second heading, CR and saying (only
 // after a heading), CR and second saying.

@@ -246,7 +246,7 @@ RecordStatus EncodeMoveable(const MoveableHolidayMonth& month,
   return RecordStatus::Ok;
 }
 
-RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord& out) {
+RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord& out, Texts texts) {
   out = FixedHolidayRecord{};
   if (bytes.empty()) return RecordStatus::BeyondEnd;
   Reader r(bytes.first(std::min(bytes.size(), kFixedRecordLength)));
@@ -259,6 +259,9 @@ RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord
   if (!r.Has(2)) return RecordStatus::Damaged;
   const std::size_t length = r.U16();
   if (length > kFixedTextMax || !r.Has(length)) return RecordStatus::Damaged;
+  out.damaged = false;
+  if (texts == Texts::Leave) return RecordStatus::Ok;
+  out.damaged = true;
   std::optional<std::string> text = Cp1251ToUtf8(r.Bytes(length));
   if (!text) return RecordStatus::EncodingFailed;
   out.text = std::move(*text);
@@ -266,7 +269,8 @@ RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord
   return RecordStatus::Ok;
 }
 
-RecordStatus DecodeMoveable(std::span<const std::uint8_t> bytes, MoveableHolidayMonth& out) {
+RecordStatus DecodeMoveable(std::span<const std::uint8_t> bytes, MoveableHolidayMonth& out,
+                            Texts texts) {
   out = MoveableHolidayMonth{};
   if (bytes.empty()) return RecordStatus::BeyondEnd;
   const std::span<const std::uint8_t> b =
@@ -281,9 +285,11 @@ RecordStatus DecodeMoveable(std::span<const std::uint8_t> bytes, MoveableHoliday
     if (const std::size_t end = EntryEnd(b, pos, false); end != 0) {
       entry.weekOfMonth = b[pos];
       entry.weekday = b[pos + 1];
-      std::optional<std::string> text = Cp1251ToUtf8(RawBytes(b, pos + 4, end - 2));
-      if (!text) return RecordStatus::EncodingFailed;
-      entry.text = std::move(*text);
+      if (texts == Texts::Decode) {
+        std::optional<std::string> text = Cp1251ToUtf8(RawBytes(b, pos + 4, end - 2));
+        if (!text) return RecordStatus::EncodingFailed;
+        entry.text = std::move(*text);
+      }
       entry.isRedDay = U16At(b, end - 2) != 0;
       pos = end;
       continue;

@@ -74,8 +74,13 @@ RecordStatus EncodeMoveable(const MoveableHolidayMonth& month,
 // looks for the place where the following entries read consistently, so
 // that one bad entry does not take the rest of the month with it; the bytes
 // it skips are the damaged entry's `raw`. BeyondEnd: no bytes at all.
-RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord& out);
-RecordStatus DecodeMoveable(std::span<const std::uint8_t> bytes, MoveableHolidayMonth& out);
+// Texts::Leave reads the layout alone, to tell damage without the cost of
+// converting the texts: they stay empty.
+enum class Texts { Decode, Leave };
+RecordStatus DecodeFixed(std::span<const std::uint8_t> bytes, FixedHolidayRecord& out,
+                         Texts texts = Texts::Decode);
+RecordStatus DecodeMoveable(std::span<const std::uint8_t> bytes, MoveableHolidayMonth& out,
+                            Texts texts = Texts::Decode);
 
 // The bytes an entry takes in its record: its fields, or `raw` when damaged.
 std::string EntryBytes(const MoveableHolidayEntry& entry);

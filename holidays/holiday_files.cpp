@@ -249,17 +249,21 @@ bool ReplaceRecord(const std::filesystem::path& path, int current, const Layout&
 std::vector<RecordDamage> FindDamage(int fd, const Layout& layout) {
   std::vector<RecordDamage> damage;
   if (fd < 0) return damage;
-  std::vector<std::uint8_t> buffer(layout.recordLength);
+  // The records in use in one read, not a read per record.
+  std::vector<std::uint8_t> buffer(layout.recordLength * static_cast<std::size_t>(layout.recordsInUse));
+  std::size_t got = 0;
+  if (!ReadAt(fd, buffer, 0, got)) return damage;
+  const auto all = std::span<const std::uint8_t>(buffer).first(got);
   for (int n = 1; n <= layout.recordsInUse; ++n) {
-    std::size_t got = 0;
-    if (ReadRecordBytes(fd, layout, n, buffer, got) != RecordStatus::Ok) break;
-    const auto bytes = std::span<const std::uint8_t>(buffer).first(got);
+    const std::size_t at = static_cast<std::size_t>(n - 1) * layout.recordLength;
+    if (at >= all.size()) break;
+    const auto bytes = all.subspan(at, std::min(layout.recordLength, all.size() - at));
     if (&layout == &kFixedLayout) {
       FixedHolidayRecord record;
-      if (DecodeFixed(bytes, record) == RecordStatus::Damaged) damage.push_back({n, {}});
+      if (DecodeFixed(bytes, record, Texts::Leave) == RecordStatus::Damaged) damage.push_back({n, {}});
     } else {
       MoveableHolidayMonth month;
-      if (DecodeMoveable(bytes, month) != RecordStatus::Damaged) continue;
+      if (DecodeMoveable(bytes, month, Texts::Leave) != RecordStatus::Damaged) continue;
       RecordDamage d{n, {}};
       for (int i = 0; i < kMoveableEntryCount; ++i) {
         if (month.entries[static_cast<std::size_t>(i)].damaged) d.entries.push_back(i + 1);
@@ -468,11 +472,11 @@ RecordStatus CurrentRecord(int fd, const Layout& layout, int recordNumber, Decod
                            Record& out) {
   std::vector<std::uint8_t> buffer(layout.recordLength);
   std::size_t got = 0;
-  if (fd < 0) return decode(std::span<const std::uint8_t>{}, out);
+  if (fd < 0) return decode(std::span<const std::uint8_t>{}, out, Texts::Decode);
   if (ReadRecordBytes(fd, layout, recordNumber, buffer, got) == RecordStatus::IoError) {
     return RecordStatus::IoError;
   }
-  return decode(std::span<const std::uint8_t>(buffer).first(got), out);
+  return decode(std::span<const std::uint8_t>(buffer).first(got), out, Texts::Decode);
 }
 
 }  // namespace

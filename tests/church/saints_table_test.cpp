@@ -292,6 +292,19 @@ TEST(SaintsTable, NoRuleTextInTheTable) {
   }
 }
 
+// A day looked up alone gives what reading the whole table gives it.
+TEST(SaintsTable, EachDayLookedUpAsTheWholeTableReadsIt) {
+  std::set<std::pair<int, int>> listed;
+  for (const SaintsDay& day : ParseSaintsTable(SaintsTableBytes()).days) {
+    listed.insert({day.month, day.day});
+    const std::vector<std::string_view> alone = MonthSaints(day.month, day.day);
+    EXPECT_EQ(alone, day.entries) << day.month << "-" << day.day;
+  }
+  EXPECT_EQ(listed.size(), static_cast<std::size_t>(kDaysInLeapYear));
+  EXPECT_TRUE(MonthSaints(2, 30).empty());
+  EXPECT_TRUE(MonthSaints(0, 1).empty());
+}
+
 // Every day of each half-year is filled: at least two commemorations, but for
 // the great-feast days left empty and 7 January with its single synaxis.
 TEST(SaintsTable, EveryDayFilled) {

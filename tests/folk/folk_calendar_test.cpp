@@ -98,7 +98,7 @@ TEST(FolkSayings, Lengths) {
 }
 
 std::string EntryOf(int month, int day) {
-  const FolkEntry* entry = FolkMonthEntry(month, day);
+  const std::optional<FolkEntry> entry = FolkMonthEntry(month, day);
   return entry ? FolkEntryText(*entry) : std::string();
 }
 

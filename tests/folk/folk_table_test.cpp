@@ -48,12 +48,33 @@ TEST(FolkTable, CompiledTableIsClean) {
   EXPECT_EQ(table.days.size(), 307u);
 }
 
+// A day looked up alone gives what reading the whole table gives it.
+TEST(FolkTable, EachDayLookedUpAsTheWholeTableReadsIt) {
+  std::set<std::pair<int, int>> listed;
+  for (const FolkDay& day : ParseFolkTable(FolkTableBytes()).days) {
+    listed.insert({day.month, day.day});
+    const std::optional<FolkEntry> alone = FolkMonthEntry(day.month, day.day);
+    ASSERT_TRUE(alone.has_value()) << day.month << "-" << day.day;
+    EXPECT_EQ(alone->heading, day.entry.heading) << day.month << "-" << day.day;
+    EXPECT_EQ(alone->secondHeading, day.entry.secondHeading) << day.month << "-" << day.day;
+    EXPECT_EQ(alone->saying, day.entry.saying) << day.month << "-" << day.day;
+    EXPECT_EQ(alone->secondSaying, day.entry.secondSaying) << day.month << "-" << day.day;
+  }
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      if (listed.count({month, day}) == 0) {
+        EXPECT_FALSE(FolkMonthEntry(month, day).has_value()) << month << "-" << day;
+      }
+    }
+  }
+}
+
 TEST(FolkTable, DaysOfEachMonth) {
   for (const MonthCase& c : kMonths) {
     int entries = 0;
     for (int day = 1; day <= 31; ++day) {
       const bool expected = day <= c.length && !IsEmptyDay(c.empty, day);
-      EXPECT_EQ(FolkMonthEntry(c.month, day) != nullptr, expected) << c.month << "-" << day;
+      EXPECT_EQ(FolkMonthEntry(c.month, day).has_value(), expected) << c.month << "-" << day;
       if (FolkMonthEntry(c.month, day)) ++entries;
     }
     EXPECT_EQ(entries, c.entries) << "month " << c.month;
@@ -93,8 +114,8 @@ TEST(FolkTable, ShapesOfTheEntries) {
   std::set<std::pair<int, int>> special;
   for (const ShapeCase& c : kShapes) {
     special.insert({c.month, c.day});
-    const FolkEntry* e = FolkMonthEntry(c.month, c.day);
-    ASSERT_NE(e, nullptr) << c.month << "-" << c.day;
+    const std::optional<FolkEntry> e = FolkMonthEntry(c.month, c.day);
+    ASSERT_TRUE(e.has_value()) << c.month << "-" << c.day;
     const bool heading = c.shape != Shape::SayingOnly;
     const bool saying = c.shape != Shape::HeadingOnly;
     EXPECT_EQ(!e->heading.empty(), heading) << c.month << "-" << c.day;
@@ -145,8 +166,8 @@ TEST(FolkTable, TellingRows) {
       {3, 20, "", "Пасмурная погода к ночи — будет заморозок."},
   };
   for (const Case& c : kCases) {
-    const FolkEntry* e = FolkMonthEntry(c.month, c.day);
-    ASSERT_NE(e, nullptr) << c.month << "-" << c.day;
+    const std::optional<FolkEntry> e = FolkMonthEntry(c.month, c.day);
+    ASSERT_TRUE(e.has_value()) << c.month << "-" << c.day;
     EXPECT_EQ(e->heading, c.heading) << c.month << "-" << c.day;
     if (c.saying) {
       EXPECT_EQ(e->saying, c.saying) << c.month << "-" << c.day;
@@ -255,7 +276,7 @@ TEST(FolkTableStyle, SayingLengths) {
 TEST(FolkTable, OutsideTheCalendar) {
   const int kCases[][2] = {{0, 1}, {13, 1}, {1, 0}, {1, 32}, {2, 30}, {4, 31}};
   for (const auto& c : kCases)
-    EXPECT_EQ(FolkMonthEntry(c[0], c[1]), nullptr) << c[0] << "-" << c[1];
+    EXPECT_FALSE(FolkMonthEntry(c[0], c[1]).has_value()) << c[0] << "-" << c[1];
 }
 
 TEST(FolkEntryText, Composition) {

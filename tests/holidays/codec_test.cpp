@@ -206,6 +206,13 @@ TEST(Codec, DamagedRecords) {
     if (c.moveable) {
       MoveableHolidayMonth out{99, {}};
       EXPECT_EQ(DecodeMoveable(c.bytes, out), c.expected) << c.what;
+      // Telling damage alone finds the same, and leaves the texts.
+      MoveableHolidayMonth layout{99, {}};
+      EXPECT_EQ(DecodeMoveable(c.bytes, layout, Texts::Leave), c.expected) << c.what;
+      for (std::size_t e = 0; e < out.entries.size(); ++e) {
+        EXPECT_EQ(layout.entries[e].damaged, out.entries[e].damaged) << c.what << ", entry " << e + 1;
+        EXPECT_EQ(layout.entries[e].text, "") << c.what;
+      }
       if (c.bytes.size() >= 2) {
         EXPECT_EQ(out.month, 4) << c.what;
       }
@@ -230,6 +237,9 @@ TEST(Codec, DamagedRecords) {
     } else {
       FixedHolidayRecord out{99, false, "kept"};
       EXPECT_EQ(DecodeFixed(c.bytes, out), c.expected) << c.what;
+      FixedHolidayRecord layout{99, false, "kept"};
+      EXPECT_EQ(DecodeFixed(c.bytes, layout, Texts::Leave), c.expected) << c.what;
+      EXPECT_EQ(layout.damaged, out.damaged) << c.what;
       EXPECT_EQ(out.damaged, c.expected == RecordStatus::Damaged) << c.what;
       if (c.expected != RecordStatus::Ok) {
         EXPECT_EQ(out.text, "") << c.what;
