@@ -249,19 +249,28 @@ bool ReplaceRecord(const std::filesystem::path& path, int current, const Layout&
 std::vector<RecordDamage> FindDamage(int fd, const Layout& layout) {
   std::vector<RecordDamage> damage;
   if (fd < 0) return damage;
-  // The records in use in one read, not a read per record.
-  std::vector<std::uint8_t> buffer(layout.recordLength * static_cast<std::size_t>(layout.recordsInUse));
-  std::size_t got = 0;
-  if (!ReadAt(fd, buffer, 0, got)) return damage;
-  const auto all = std::span<const std::uint8_t>(buffer).first(got);
-  for (int n = 1; n <= layout.recordsInUse; ++n) {
-    const std::size_t at = static_cast<std::size_t>(n - 1) * layout.recordLength;
-    if (at >= all.size()) break;
-    const auto bytes = all.subspan(at, std::min(layout.recordLength, all.size() - at));
-    if (&layout == &kFixedLayout) {
-      FixedHolidayRecord record;
-      if (DecodeFixed(bytes, record, Texts::Leave) == RecordStatus::Damaged) damage.push_back({n, {}});
-    } else {
+  // Whole records in reads of about 64 KiB: not a read per record, nor a
+  // buffer the size of the file to fault in.
+  const int perRead = std::max<int>(1, static_cast<int>(65536 / layout.recordLength));
+  std::vector<std::uint8_t> buffer(layout.recordLength * static_cast<std::size_t>(perRead));
+  for (int first = 1; first <= layout.recordsInUse; first += perRead) {
+    const int count = std::min(perRead, layout.recordsInUse - first + 1);
+    std::size_t got = 0;
+    if (!ReadAt(fd, std::span(buffer).first(layout.recordLength * static_cast<std::size_t>(count)),
+                RecordOffset(layout, first), got)) {
+      break;
+    }
+    const auto all = std::span<const std::uint8_t>(buffer).first(got);
+    for (int k = 0; k < count; ++k) {
+      const std::size_t at = static_cast<std::size_t>(k) * layout.recordLength;
+      if (at >= all.size()) return damage;
+      const int n = first + k;
+      const auto bytes = all.subspan(at, std::min(layout.recordLength, all.size() - at));
+      if (&layout == &kFixedLayout) {
+        FixedHolidayRecord record;
+        if (DecodeFixed(bytes, record, Texts::Leave) == RecordStatus::Damaged) damage.push_back({n, {}});
+        continue;
+      }
       MoveableHolidayMonth month;
       if (DecodeMoveable(bytes, month, Texts::Leave) != RecordStatus::Damaged) continue;
       RecordDamage d{n, {}};

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -212,17 +213,26 @@ std::string ZoneOffsetText(double hours) {
 }
 
 core::Location FirstStartPlace(const std::vector<std::string>& cityFiles) {
+  const std::string systemZone = SystemZoneId();
+  // Only what the zone asks for is read: the city list for a zone one of
+  // its cities stands for, the zone table for any other.
+  const std::vector<CityZone>& zones = CityZones();
+  const bool byCity = std::any_of(zones.begin(), zones.end(),
+                                  [&](const CityZone& z) { return z.zoneId == systemZone; });
   std::vector<CityLine> cities;
-  for (const std::string& path : cityFiles) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = file.readAll();
-    cities =
-        ParseCities(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    break;
+  if (byCity) {
+    for (const std::string& path : cityFiles) {
+      QFile file(QString::fromStdString(path));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QByteArray bytes = file.readAll();
+      cities =
+          ParseCities(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      break;
+    }
   }
   QByteArray tab;
   for (const char* path : {"/usr/share/zoneinfo/zone1970.tab", "/usr/share/zoneinfo/zone.tab"}) {
+    if (byCity || systemZone.empty()) break;
     QFile file(QString::fromLatin1(path));
     if (file.open(QIODevice::ReadOnly)) {
       tab = file.readAll();
@@ -230,7 +240,7 @@ core::Location FirstStartPlace(const std::vector<std::string>& cityFiles) {
     }
   }
   return FirstStartLocation(
-      SystemZoneId(), cities,
+      systemZone, cities,
       std::string_view(tab.constData(), static_cast<std::size_t>(tab.size())));
 }
 
