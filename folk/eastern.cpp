@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "astro/delta_t.h"
@@ -44,6 +45,13 @@ constexpr int kSolsticeFirstDay = 10;
 constexpr int kSolsticeLastDay = 31;
 constexpr int kMonthsAhead = 4;
 constexpr int kMonthSpanDays = 30;  // a month's start lies within this many days
+// Julian Ephemeris Day of the mean new moon of 6 January 2000.
+constexpr double kMeanNewMoonEpoch = 2451550.09766;
+// Days a true new moon (and the local day it falls on) may lie from the mean.
+constexpr int kNewMoonSlackDays = 2;
+// Whole days from a month's first day to the next month's: 29 or 30.
+constexpr int kShortestLunationDays = 28;
+constexpr int kLongestLunationDays = 31;
 
 double ChinaOffsetHours(core::Date day) {
   return day < core::MakeDate(kFirstYearOfStandardTime, 1, 1) ? kBeijingMeanTimeHours
@@ -69,9 +77,29 @@ core::Date WinterSolsticeDay(int year) {
 
 // The day of the new moon beginning the month that holds day.
 core::Date MonthStartOf(core::Date day) {
+  // Looked for first from a few days before the mean new moon: a true one
+  // lies within a day of it, and the later of two is the month's start.
+  const double jde = day + kJulianDayOfSerialZero;
+  const double mean = kMeanNewMoonEpoch +
+                      std::floor((jde - kMeanNewMoonEpoch) / kMeanLunation) * kMeanLunation;
+  const core::Date near = std::floor(mean - kJulianDayOfSerialZero) - kNewMoonSlackDays;
+  if (near > day - kMonthSpanDays) {
+    const std::vector<astro::PhaseEvent> moons =
+        astro::PhasesOfDays(near, day, astro::PhaseKind::NewMoon, kChinaTime);
+    if (!moons.empty()) return moons.back().day;
+  }
   const std::vector<astro::PhaseEvent> moons =
       astro::PhasesOfDays(day - kMonthSpanDays, day, astro::PhaseKind::NewMoon, kChinaTime);
   return moons.back().day;
+}
+
+// The first new moon after a month's start, looked for where a lunation
+// ends: no lunation is shorter than 29 days nor longer than 30.
+std::optional<astro::PhaseEvent> NextNewMoon(core::Date start) {
+  const std::vector<astro::PhaseEvent> moons = astro::PhasesOfDays(
+      start + kShortestLunationDays, start + kLongestLunationDays, astro::PhaseKind::NewMoon, kChinaTime);
+  if (moons.size() != 1) return std::nullopt;
+  return moons.front();
 }
 
 // Whether the month from start to nextStart (exclusive) holds a principal
@@ -123,8 +151,19 @@ core::Date EasternNewYearDay(int year) {
   // lunation later. (Aslaksen, The Mathematics of the Chinese Calendar.)
   const core::Date month11 = MonthStartOf(WinterSolsticeDay(year - 1));
   const core::Date nextMonth11 = MonthStartOf(WinterSolsticeDay(year));
-  const std::vector<astro::PhaseEvent> moons = astro::PhasesOfDays(
-      month11 + 1, month11 + kMonthsAhead * kMeanLunation, astro::PhaseKind::NewMoon, kChinaTime);
+  // The three new moons after month 11, a lunation apart; the scan of
+  // every midnight only if one of them is not where a lunation puts it.
+  std::vector<astro::PhaseEvent> moons;
+  for (core::Date start = month11; moons.size() < 3;) {
+    const std::optional<astro::PhaseEvent> next = NextNewMoon(start);
+    if (!next) break;
+    moons.push_back(*next);
+    start = next->day;
+  }
+  if (moons.size() < 3) {
+    moons = astro::PhasesOfDays(month11 + 1, month11 + kMonthsAhead * kMeanLunation,
+                                astro::PhaseKind::NewMoon, kChinaTime);
+  }
   // moons[0] begins month 12 (or a leap 11), moons[1] month 1 (or month 12).
   const bool thirteenMonths = std::round((nextMonth11 - month11) / kMeanLunation) == 13;
   const bool leapBefore = thirteenMonths && (!HoldsPrincipalTerm(moons[0].day, moons[1].day) ||

@@ -69,9 +69,16 @@ std::string ShownText(const fs::path& path) {
 
 std::vector<fs::path> ShownFiles() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(kRoot)) {
-    if (!entry.is_regular_file()) continue;
+  // Not into the build trees, where other tests make and remove files
+  // while this one walks.
+  for (auto it = fs::recursive_directory_iterator(kRoot); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::directory_entry& entry = *it;
     const fs::path relative = fs::relative(entry.path(), kRoot);
+    if (entry.is_directory() && Skipped(relative)) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (!entry.is_regular_file()) continue;
     if (Skipped(relative.parent_path())) continue;
     const std::string ext = relative.extension().string();
     const std::string top = relative.begin()->string();
