@@ -82,6 +82,8 @@ TEST(OfficialDays, PublishedYears) {
       {Country::Belarus, 2025, "01-01 01-02 01-06 01-07 04-28 04-29 05-01 05-09 07-03 07-04 11-07 12-25 12-26",
        "01-11 04-26 07-12 12-20"},
       {Country::Belarus, 2026, "01-01 01-02 01-07 04-20 04-21 05-01 07-03 12-25", "04-25"},
+      {Country::Kazakhstan, 2023,
+       "01-02 01-03 03-08 03-21 03-22 03-23 05-01 05-08 05-09 06-28 07-06 07-07 08-30 10-25 12-18", "07-01"},
       {Country::Kazakhstan, 2024,
        "01-01 01-02 03-08 03-21 03-22 03-25 05-01 05-07 05-08 05-09 07-08 08-30 10-25 12-16", "05-04"},
       {Country::Kazakhstan, 2025,
@@ -152,7 +154,7 @@ TEST(OfficialDays, PublishedYearsAndDecrees) {
   EXPECT_TRUE(TransfersUnpublished(Country::Belarus, 2027));
   EXPECT_TRUE(TransfersUnpublished(Country::Kazakhstan, 2027));
   EXPECT_FALSE(TransfersUnpublished(Country::Russia, 2001));  // before the first decree: no note
-  EXPECT_FALSE(TransfersUnpublished(Country::Kazakhstan, 2023));  // before the table's first year
+  EXPECT_FALSE(TransfersUnpublished(Country::Kazakhstan, 2022));  // before the table's first year
   EXPECT_FALSE(TransfersUnpublished(Country::None, 2030));
   EXPECT_EQ(DecreeOf(Country::Russia, 2024), "Постановление Правительства РФ от 10.08.2023 № 1314");
   EXPECT_EQ(DecreeOf(Country::Russia, 2027), "");
