@@ -13,8 +13,9 @@
 //       RULE:  move (a holiday on a Saturday or Sunday moves the day off to
 //              the next working day) | keep (it does not)
 //   dayoff YYYY-MM-DD NAME      a day off declared once
-//   decree YYYY TEXT            the act that sets the year's transfers; one
-//                               per year from the first to the last
+//   decree YYYY TEXT            the act that sets the year's transfers (or
+//                               the words that none was needed); one per
+//                               year from the first to the last
 //   transfer YYYY-MM-DD YYYY-MM-DD
 //       under a decree, both in its year: the day off moves from the first
 //       day (which becomes a working day unless it is a holiday) to the

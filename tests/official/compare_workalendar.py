@@ -18,7 +18,7 @@ except ImportError:
     print("python3-workalendar is not installed")
     sys.exit(77)
 
-YEARS = {"RU": (Russia, 1992, 2027), "BY": (Belarus, 1998, 2027), "KZ": (Kazakhstan, 2024, 2027)}
+YEARS = {"RU": (Russia, 1992, 2027), "BY": (Belarus, 1998, 2027), "KZ": (Kazakhstan, 2023, 2027)}
 
 
 def main():

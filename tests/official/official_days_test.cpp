@@ -53,6 +53,12 @@ TEST(OfficialDays, PublishedYears) {
     const char* weekendsWorked;
   };
   const Case kCases[] = {
+      // Before 2005: 1-2 January, 1-2 May, 7 November and 12 December, every holiday moved by law.
+      {Country::Russia, 2003, "01-01 01-02 01-03 01-06 01-07 02-24 03-10 05-01 05-02 05-09 06-12 06-13 11-07 12-12",
+       "01-04 01-05 06-21"},
+      {Country::Russia, 2004, "01-01 01-02 01-07 02-23 03-08 05-03 05-04 05-10 06-14 11-08 12-13", ""},
+      {Country::Russia, 2005, "01-03 01-04 01-05 01-06 01-07 01-10 02-23 03-07 03-08 05-02 05-09 05-10 06-13 11-04",
+       "03-05 05-14"},
       {Country::Russia, 2015, "01-01 01-02 01-05 01-06 01-07 01-08 01-09 02-23 03-09 05-01 05-04 05-11 06-12 11-04", ""},
       {Country::Russia, 2020,
        "01-01 01-02 01-03 01-06 01-07 01-08 02-24 03-09 05-01 05-04 05-05 05-11 06-12 06-24 07-01 11-04", ""},
@@ -62,13 +68,29 @@ TEST(OfficialDays, PublishedYears) {
       {Country::Russia, 2025,
        "01-01 01-02 01-03 01-06 01-07 01-08 05-01 05-02 05-08 05-09 06-12 06-13 11-03 11-04 12-31", "11-01"},
       {Country::Russia, 2027, "01-01 01-04 01-05 01-06 01-07 01-08 02-23 03-08 05-03 05-10 06-14 11-04", ""},
+      {Country::Belarus, 2018,
+       "01-01 01-02 03-08 03-09 04-16 04-17 04-30 05-01 05-09 07-02 07-03 11-07 12-24 12-25 12-31",
+       "01-20 03-03 04-14 04-28 07-07 12-22 12-29"},
+      {Country::Belarus, 2019, "01-01 01-07 03-08 05-01 05-06 05-07 05-08 05-09 07-03 11-07 11-08 12-25",
+       "05-04 05-11 11-16"},
+      {Country::Belarus, 2020, "01-01 01-02 01-06 01-07 04-27 04-28 05-01 07-03 12-25", "01-04 04-04"},
+      {Country::Belarus, 2021, "01-01 01-07 01-08 03-08 05-10 05-11", "01-16 05-15"},
+      {Country::Belarus, 2022, "01-07 03-07 03-08 05-02 05-03 05-09 11-07", "03-12 05-14"},
+      {Country::Belarus, 2023, "01-02 03-08 04-24 04-25 05-01 05-08 05-09 07-03 11-06 11-07 12-25",
+       "04-29 05-13 11-11"},
       {Country::Belarus, 2024, "01-01 01-02 03-08 05-01 05-09 05-13 05-14 07-03 11-07 12-25", "05-18"},
       {Country::Belarus, 2025, "01-01 01-02 01-06 01-07 04-28 04-29 05-01 05-09 07-03 07-04 11-07 12-25 12-26",
        "01-11 04-26 07-12 12-20"},
+      {Country::Belarus, 2026, "01-01 01-02 01-07 04-20 04-21 05-01 07-03 12-25", "04-25"},
+      {Country::Kazakhstan, 2023,
+       "01-02 01-03 03-08 03-21 03-22 03-23 05-01 05-08 05-09 06-28 07-06 07-07 08-30 10-25 12-18", "07-01"},
       {Country::Kazakhstan, 2024,
        "01-01 01-02 03-08 03-21 03-22 03-25 05-01 05-07 05-08 05-09 07-08 08-30 10-25 12-16", "05-04"},
       {Country::Kazakhstan, 2025,
        "01-01 01-02 01-03 01-07 03-10 03-21 03-24 03-25 05-01 05-07 05-09 06-06 07-07 09-01 10-27 12-16", "01-05"},
+      // No act moved a day in 2026: Nauryz on a weekend gives 24 and 25 March by law.
+      {Country::Kazakhstan, 2026,
+       "01-01 01-02 01-07 03-09 03-23 03-24 03-25 05-01 05-07 05-11 05-27 07-06 08-31 10-26 12-16", ""},
   };
   for (const Case& c : kCases) {
     const YearShape shape = ShapeOf(c.country, c.year);
@@ -123,16 +145,20 @@ TEST(OfficialDays, KindsAndOtherEnds) {
 
 TEST(OfficialDays, PublishedYearsAndDecrees) {
   EXPECT_EQ(LastPublishedYear(Country::Russia), 2026);
-  EXPECT_EQ(LastPublishedYear(Country::Belarus), 2025);
-  EXPECT_EQ(LastPublishedYear(Country::Kazakhstan), 2025);
+  EXPECT_EQ(LastPublishedYear(Country::Belarus), 2026);
+  EXPECT_EQ(LastPublishedYear(Country::Kazakhstan), 2026);
   EXPECT_FALSE(TransfersUnpublished(Country::Russia, 2026));
   EXPECT_TRUE(TransfersUnpublished(Country::Russia, 2027));
   EXPECT_FALSE(TransfersUnpublished(Country::Russia, 1990));  // before its first holiday: nothing to publish
-  EXPECT_TRUE(TransfersUnpublished(Country::Belarus, 2026));
-  EXPECT_FALSE(TransfersUnpublished(Country::Kazakhstan, 2023));  // before the table's first year
+  EXPECT_FALSE(TransfersUnpublished(Country::Belarus, 2026));
+  EXPECT_TRUE(TransfersUnpublished(Country::Belarus, 2027));
+  EXPECT_TRUE(TransfersUnpublished(Country::Kazakhstan, 2027));
+  EXPECT_FALSE(TransfersUnpublished(Country::Russia, 2001));  // before the first decree: no note
+  EXPECT_FALSE(TransfersUnpublished(Country::Kazakhstan, 2022));  // before the table's first year
   EXPECT_FALSE(TransfersUnpublished(Country::None, 2030));
   EXPECT_EQ(DecreeOf(Country::Russia, 2024), "Постановление Правительства РФ от 10.08.2023 № 1314");
   EXPECT_EQ(DecreeOf(Country::Russia, 2027), "");
+  EXPECT_EQ(DecreeOf(Country::Russia, 2002), "");
 }
 
 TEST(OfficialDays, CountryOfFirstStartZone) {
