@@ -44,7 +44,7 @@ void BM_ComingUpWindow(benchmark::State& state) {
   };
   core::MonthLengths lengths;
   const coming_up::ComingUpEnv env{
-      settings, scratch.files, core::MakeDate(2026, 3, 1), true, folk, lengths, {}};
+      settings, scratch.files, core::MakeDate(2026, 3, 1), true, folk, lengths, {}, {}, {}};
   for (auto _ : state) {
     coming_up::ComingUpWindow window(env);
     window.show();
