@@ -339,6 +339,13 @@ void MainWindow::ChooseBlock(CalendarBlock block) {
 }
 
 int MainWindow::ShowComingUpWindow(std::function<void()> showMain) {
+  // One list at a time: a reminder or a click while it is open (it is
+  // modal) brings it forward.
+  if (auto* open = findChild<coming_up::ComingUpWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    open->raise();
+    open->activateWindow();
+    return QDialog::Rejected;
+  }
   // The list starts from the selected day; the grid shows its year first.
   if (!LeaveOpenEdit()) return QDialog::Rejected;
   const int offset = core::YearOffset(state_.selectedDate, state_.referenceYear);

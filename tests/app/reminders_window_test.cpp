@@ -12,6 +12,7 @@
 #include "app/desktop/tray.h"
 #include "app/main_window/desktop_parts.h"
 #include "app/main_window/reminder_parts.h"
+#include "dialogs/coming_up/coming_up_window.h"
 #include "view/reminder_settings.h"
 #include "window_test_support.h"
 
@@ -184,6 +185,26 @@ class RemindersWindowTest : public QObject {
     QCOMPARE(w->Reminders().Check(), 1);
     QCOMPARE(comingUp.size(), 0);
     QVERIFY(Logged().isEmpty());
+  }
+
+  // A reminder while the list is open (at start, with the list shown at
+  // start) brings that list forward, not a second one over it.
+  void aReminderWhileTheListIsOpenRaisesIt() {
+    auto w = Window(false);
+    Holiday(*w, MakeDate(2027, 1, 4), "День рождения мамы.");
+    w->show();
+    int lists = 0;
+    int reminded = -1;
+    QTimer::singleShot(0, w.get(), [&] {
+      reminded = w->Reminders().Check();
+      QTimer::singleShot(200, w.get(), [&] {
+        lists = static_cast<int>(w->findChildren<orbelin::coming_up::ComingUpWindow*>().size());
+        for (QDialog* d : w->findChildren<QDialog*>()) d->reject();
+      });
+    });
+    w->ShowComingUpWindow();
+    QCOMPARE(reminded, 1);
+    QCOMPARE(lists, 1);
   }
 };
 
