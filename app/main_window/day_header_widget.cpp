@@ -66,7 +66,9 @@ DayHeaderWidget::DayHeaderWidget(WindowContext context, QWidget* parent) : QFram
 
 void DayHeaderWidget::ShowDate(const view::DateLabels& date) {
   lblShowDay_->setText(QString::fromStdString(date.day));
-  lblShowWeekDay_->setText(QString::fromStdString(date.weekday));
+  // Sharing the month's line, the weekday is set off from it.
+  const QString weekday = QString::fromStdString(date.weekday);
+  lblShowWeekDay_->setText(compact_ && !weekday.isEmpty() ? weekday + QLatin1Char(',') : weekday);
   lblShowMonth_->setText(QString::fromStdString(date.month));
   lblShowYear_->setText(QString::fromStdString(date.year));
   notes_->ShowNotes(date);

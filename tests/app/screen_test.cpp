@@ -260,7 +260,8 @@ class ScreenTest : public QObject {
         auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(Contrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window)) >= 4.5, name);
       }
-      QCOMPARE(orbelin::test::Label(w, "lblShowWeekDay"), QStringLiteral("Воскресенье"));
+      // The short screen's header: the weekday set off from the month beside it.
+      QCOMPARE(orbelin::test::Label(w, "lblShowWeekDay"), QStringLiteral("Воскресенье,"));
       // The Eastern block takes the desktop's colours: dark on a dark desktop.
       const QColor china = w.findChild<QFrame*>(QStringLiteral("fraChina"))->palette().color(QPalette::Window);
       QCOMPARE(china.lightnessF() < 0.5, dark);
