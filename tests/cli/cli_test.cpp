@@ -344,6 +344,8 @@ TEST_F(CliTest, ZoneGivesTheClockOfEachDay) {
       {"day 2020-01-15 --zone America/New_York --lat 40.71 --lon -74.01", "-05:00", "7:19"},
       {"day 2020-07-15 --zone America/New_York --lat 40.71 --lon -74.01", "-04:00", "5:37"},
       {"day 2020-07-15 --zone Asia/Kathmandu --lat 27.7 --lon 85.32", "+05:45", "5:21"},
+      // A place without its clock keeps the stored zone (Minsk's was +3 in 2012).
+      {"day 2012-01-15 --lat 40.71 --lon -74.01", "+04:00", "16:19"},
   };
   for (const Case& c : kCases) {
     const CliRun r = Cli(std::string(c.args) + " --json");
