@@ -234,7 +234,9 @@ void MainWindow::StoreAll() {
 
 // Only a window the user has seen has a geometry worth keeping.
 void MainWindow::SaveWindowGeometry() {
-  if (shown_) SaveWindowLayout(settings_, {*this, *splMain_, *splDay_});
+  if (!shown_) return;
+  const SettingsStore::Batch batch(settings_);
+  SaveWindowLayout(settings_, {*this, *splMain_, *splDay_});
 }
 
 bool MainWindow::RestoreWindowGeometry() {
