@@ -57,7 +57,10 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
 class Peer : public QObject {
  public:
   Peer(int fd, QObject* parent, std::function<void()> shown)
-      : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), shown_(std::move(shown)) {
+      : QObject(parent),
+        fd_(fd),
+        notifier_(fd, QSocketNotifier::Read, this),
+        shown_(std::move(shown)) {
     connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
   }
   ~Peer() override { ::close(fd_); }
@@ -74,7 +77,8 @@ class Peer : public QObject {
       return;
     }
     if (line_.left(line_.indexOf('\n') + 1) == kShowRequest) {
-      ::send(fd_, kShowAnswer.constData(), static_cast<size_t>(kShowAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+      ::send(fd_, kShowAnswer.constData(), static_cast<size_t>(kShowAnswer.size()),
+             MSG_NOSIGNAL | MSG_DONTWAIT);
       shown_();
     }
     End();
@@ -159,7 +163,8 @@ SingleInstance::Answer SingleInstance::TellRunning() const {
     }
     if (error == EINPROGRESS) {
       socklen_t size = sizeof error;
-      error = WaitFor(fd, POLLOUT, deadline) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
+      error = WaitFor(fd, POLLOUT, deadline) &&
+                      ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
                   ? error
                   : ETIMEDOUT;
     }
@@ -168,8 +173,8 @@ SingleInstance::Answer SingleInstance::TellRunning() const {
       return Answer::NobodyListens;
     }
   }
-  if (::send(fd, kShowRequest.constData(), static_cast<size_t>(kShowRequest.size()), MSG_NOSIGNAL) ==
-      kShowRequest.size()) {
+  if (::send(fd, kShowRequest.constData(), static_cast<size_t>(kShowRequest.size()),
+             MSG_NOSIGNAL) == kShowRequest.size()) {
     QByteArray got;
     while (got.size() < kShowAnswer.size() && WaitFor(fd, POLLIN, deadline)) {
       char buffer[16];

@@ -23,8 +23,9 @@ class WrapLabelTest : public QObject {
       for (const int w : widths) QVERIFY2(wrap.heightForWidth(w) == plain.heightForWidth(w), step);
     };
     const QString kShort = QStringLiteral("21 декабря 2026 г. по ст. ст.");
-    const QString kLong = QStringLiteral("Свт. Петра, митр. Киевского, Московского и всея Руси чудотворца (1326). "
-                                         "Мц. Иулиании и с нею 500 мужей и 130 жен (ок. 304)");
+    const QString kLong = QStringLiteral(
+        "Свт. Петра, митр. Киевского, Московского и всея Руси чудотворца (1326). "
+        "Мц. Иулиании и с нею 500 мужей и 130 жен (ок. 304)");
     const auto both = [&](auto change) {
       change(static_cast<QLabel&>(wrap));
       change(plain);

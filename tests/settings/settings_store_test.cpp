@@ -445,7 +445,8 @@ class SettingsStoreTest : public QObject {
       r.WriteInt(QStringLiteral("Show days"), 12);
     }
     QVERIFY(!r.WriteOk());
-    QCOMPARE(r.WriteError(), QStringLiteral("Не удалось записать файл %1: Файл только для чтения").arg(readOnly));
+    QCOMPARE(r.WriteError(),
+             QStringLiteral("Не удалось записать файл %1: Файл только для чтения").arg(readOnly));
     QCOMPARE(told.size(), 1);
     QCOMPARE(Slurp(readOnly), kUsersFile);
     QCOMPARE(r.ReadBool(QStringLiteral("Tray"), true), false);
