@@ -78,6 +78,7 @@ int EndMonthApart(int startItem, int endItem) {
 void SaveLocationChoice(app::SettingsStore& s, const LocationChoice& c) {
   const core::Location& l = c.location;
   const core::SummerTimeRule& r = c.summer;
+  const app::SettingsStore::Batch batch(s);  // one write for the whole place
   SaveDegrees(s, QStringLiteral("Dol_Gr"), l.longitudeDegrees, c.longitudeNegativeZero);
   s.WriteInt(QStringLiteral("Dol_Min"), l.longitudeMinutes);
   s.WriteSingle(QStringLiteral("H_Po"), l.gmtOffsetHours);

@@ -113,5 +113,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.GetSetting(QStringLiteral("fuzz value"), QStringLiteral("?")) == text);
     Check(again.GetSetting(QStringLiteral("Dol_Gr"), QStringLiteral("none")) == before);
   }
+
+  // Two values of a batch, one a key the file may hold already: both read
+  // back after its one write, the rest kept.
+  const QString tail = QString::fromUtf8(bytes.mid(64, 64));
+  {
+    const SettingsStore::Batch batch(s);
+    s.SaveSetting(QStringLiteral("Fuzz value"), tail);
+    s.SaveSetting(QStringLiteral("Fuzz second"), text);
+    Check(s.GetSetting(QStringLiteral("fuzz value"), QStringLiteral("?")) == tail);
+  }
+  if (s.WriteOk()) {
+    SettingsStore again(IniPath());
+    Check(again.GetSetting(QStringLiteral("fuzz value"), QStringLiteral("?")) == tail);
+    Check(again.GetSetting(QStringLiteral("fuzz second"), QStringLiteral("?")) == text);
+    Check(again.GetSetting(QStringLiteral("Dol_Gr"), QStringLiteral("none")) == before);
+  }
   return 0;
 }

@@ -202,6 +202,55 @@ QList<QByteArray> SplitLines(const QByteArray& bytes) {
   return lines;
 }
 
+// Index of the key's line in section "Settings", or -1.
+int FindKeyIn(const QList<QByteArray>& lines, const QString& key) {
+  bool inSection = false;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QByteArray body = Body(lines[i]);
+    if (const std::optional<QByteArray> name = SectionName(body)) {
+      inSection = name->compare(kSection, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (!inSection) continue;
+    const std::optional<KeyLine> line = ParseKeyLine(body);
+    if (line && line->key.compare(key, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+// The value's line replaced, or one line added after the section's last key.
+void PutValue(QList<QByteArray>& lines, const QString& key, const QString& text) {
+  const QByteArray value = QuoteIniValue(text);
+  if (const int i = FindKeyIn(lines, key); i >= 0) {
+    const QByteArray body = Body(lines[i]);
+    lines[i] = body.left(ParseKeyLine(body)->valueAt) + value + LineEnd(lines[i]);
+    return;
+  }
+  // The file's own line end, LF for a new file.
+  QByteArray end = "\n";
+  if (!lines.isEmpty() && LineEnd(lines.first()) == "\r\n") end = "\r\n";
+  if (!lines.isEmpty() && LineEnd(lines.last()).isEmpty()) lines.last() += end;
+  const QByteArray newLine = EncodeKey(key) + '=' + value + end;
+  // After the last key of the section, else a new section at the end.
+  int last = -1;
+  bool inSection = false;
+  for (int n = 0; n < lines.size(); ++n) {
+    const QByteArray body = Body(lines[n]);
+    if (const std::optional<QByteArray> name = SectionName(body)) {
+      inSection = name->compare(kSection, Qt::CaseInsensitive) == 0;
+      if (inSection) last = n;
+    } else if (inSection && !body.trimmed().isEmpty() && !IsComment(body)) {
+      last = n;
+    }
+  }
+  if (last >= 0) {
+    lines.insert(last + 1, newLine);
+  } else {
+    if (!lines.isEmpty() && !Body(lines.last()).trimmed().isEmpty()) lines << end;
+    lines << '[' + kSection + ']' + end << newLine;
+  }
+}
+
 }  // namespace
 
 std::optional<SettingRange> RangeOfSetting(const QString& key) {
@@ -362,20 +411,7 @@ void SettingsStore::Failed(const QString& error) {
   }
 }
 
-int SettingsStore::FindKey(const QString& key) const {
-  bool inSection = false;
-  for (int i = 0; i < lines_.size(); ++i) {
-    const QByteArray body = Body(lines_[i]);
-    if (const std::optional<QByteArray> name = SectionName(body)) {
-      inSection = name->compare(kSection, Qt::CaseInsensitive) == 0;
-      continue;
-    }
-    if (!inSection) continue;
-    const std::optional<KeyLine> line = ParseKeyLine(body);
-    if (line && line->key.compare(key, Qt::CaseInsensitive) == 0) return i;
-  }
-  return -1;
-}
+int SettingsStore::FindKey(const QString& key) const { return FindKeyIn(lines_, key); }
 
 std::optional<QString> SettingsStore::Stored(const QString& key) const {
   const int i = FindKey(key);
@@ -385,11 +421,34 @@ std::optional<QString> SettingsStore::Stored(const QString& key) const {
   return UnquoteIniValue(line->value);
 }
 
+const QString* SettingsStore::Pending(const QString& key) const {
+  for (const auto& [k, text] : pending_) {
+    if (k.compare(key, Qt::CaseInsensitive) == 0) return &text;
+  }
+  return nullptr;
+}
+
 QString SettingsStore::GetSetting(const QString& key, const QString& defaultText) const {
+  if (const QString* text = Pending(key)) return *text;
   return Stored(key).value_or(defaultText);
 }
 
 void SettingsStore::SaveSetting(const QString& key, const QString& text) {
+  if (batches_ == 0) {
+    SaveSettings({{key, text}});
+    return;
+  }
+  for (auto& [k, t] : pending_) {
+    if (k.compare(key, Qt::CaseInsensitive) == 0) {
+      t = text;
+      return;
+    }
+  }
+  pending_.append({key, text});
+}
+
+void SettingsStore::SaveSettings(const QList<std::pair<QString, QString>>& values) {
+  if (values.isEmpty()) return;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   // Two copies of the program must not both read, change and write back.
   QLockFile lock(path_ + QStringLiteral(".lock"));
@@ -400,39 +459,20 @@ void SettingsStore::SaveSetting(const QString& key, const QString& text) {
     Failed(QStringLiteral("Не удалось прочитать файл %1").arg(path_));
     return;
   }
-  if (Stored(key) == text) {
+  QList<QByteArray> lines = lines_;
+  bool changed = false;
+  for (const auto& [key, text] : values) {
+    const int i = FindKeyIn(lines, key);
+    if (i >= 0) {
+      const std::optional<KeyLine> line = ParseKeyLine(Body(lines[i]));
+      if (line->value.trimmed() != "@Invalid()" && UnquoteIniValue(line->value) == text) continue;
+    }
+    PutValue(lines, key, text);
+    changed = true;
+  }
+  if (!changed) {
     writeOk_ = true;
     return;
-  }
-  const QByteArray value = QuoteIniValue(text);
-  QList<QByteArray> lines = lines_;
-  if (const int i = FindKey(key); i >= 0) {
-    const QByteArray body = Body(lines[i]);
-    lines[i] = body.left(ParseKeyLine(body)->valueAt) + value + LineEnd(lines[i]);
-  } else {
-    // The file's own line end, LF for a new file.
-    QByteArray end = "\n";
-    if (!lines.isEmpty() && LineEnd(lines.first()) == "\r\n") end = "\r\n";
-    if (!lines.isEmpty() && LineEnd(lines.last()).isEmpty()) lines.last() += end;
-    const QByteArray newLine = EncodeKey(key) + '=' + value + end;
-    // After the last key of the section, else a new section at the end.
-    int last = -1;
-    bool inSection = false;
-    for (int n = 0; n < lines.size(); ++n) {
-      const QByteArray body = Body(lines[n]);
-      if (const std::optional<QByteArray> name = SectionName(body)) {
-        inSection = name->compare(kSection, Qt::CaseInsensitive) == 0;
-        if (inSection) last = n;
-      } else if (inSection && !body.trimmed().isEmpty() && !IsComment(body)) {
-        last = n;
-      }
-    }
-    if (last >= 0) {
-      lines.insert(last + 1, newLine);
-    } else {
-      if (!lines.isEmpty() && !Body(lines.last()).trimmed().isEmpty()) lines << end;
-      lines << '[' + kSection + ']' + end << newLine;
-    }
   }
 
   QByteArray bytes = byteOrderMark_ ? kByteOrderMark : QByteArray();
@@ -444,6 +484,13 @@ void SettingsStore::SaveSetting(const QString& key, const QString& text) {
   }
   writeOk_ = true;
   lines_ = lines;
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) { ++store_.batches_; }
+
+SettingsStore::Batch::~Batch() {
+  if (--store_.batches_ > 0) return;
+  store_.SaveSettings(std::exchange(store_.pending_, {}));
 }
 
 int SettingsStore::ReadInt(const QString& key, int defaultValue) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace orbelin::app {
 
@@ -33,6 +34,26 @@ class SettingsStore {
   QString GetSetting(const QString& key, const QString& defaultText) const;
   // Writes nothing when the key already holds `text`.
   void SaveSetting(const QString& key, const QString& text);
+  // Stores all the values in one locked read, change and write of the file,
+  // leaving every other key as the file holds it now (another copy of the
+  // program may have changed one since this store read it). Values the file
+  // already holds are not written; when none is new the file stays as it is.
+  void SaveSettings(const QList<std::pair<QString, QString>>& values);
+
+  // While a batch is open, values stored (by any of the writers below) are
+  // kept and read back from memory, and written together by SaveSettings
+  // when the outermost batch of the store ends: one lock and one sync for
+  // what a window keeps when it closes, instead of one per value.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    SettingsStore& store_;
+  };
 
   int ReadInt(const QString& key, int defaultValue) const;
   std::uint8_t ReadByte(const QString& key, std::uint8_t defaultValue) const;
@@ -62,6 +83,7 @@ class SettingsStore {
   // Index in lines_ of the key's line in section "Settings", or -1.
   int FindKey(const QString& key) const;
   std::optional<QString> Stored(const QString& key) const;
+  const QString* Pending(const QString& key) const;
 
   QString path_;
   QList<QByteArray> lines_;  // the file's lines, each with its own line end
@@ -70,6 +92,8 @@ class SettingsStore {
   QString writeError_;
   std::function<void(const QString&)> tellFailure_;
   bool told_ = false;
+  int batches_ = 0;
+  QList<std::pair<QString, QString>> pending_;  // stored in an open batch, in order
 };
 
 // The range a key's number must lie in to be used; keys without one take any

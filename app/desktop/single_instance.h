@@ -8,7 +8,7 @@
 #include <memory>
 
 class QLockFile;
-class QLocalServer;
+class QSocketNotifier;
 
 namespace orbelin::app {
 
@@ -30,7 +30,8 @@ class SingleInstance : public QObject {
   // tells the running one. A lock nobody answers for is taken over, whatever
   // it holds: left by a crashed run, empty, torn, or from another machine.
   Role Claim();
-  // The local socket name for the folder, private to the user.
+  // The local socket for the folder, private to the user: in the user's
+  // runtime folder, else in the temporary folder.
   QString ServerName() const;
   QString LockPath() const;
 
@@ -41,10 +42,12 @@ class SingleInstance : public QObject {
   enum class Answer { Shown, Silent, NobodyListens };
   Answer TellRunning() const;
   void Listen();
+  void Accept();
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int server_ = -1;  // the listening socket
+  QSocketNotifier* listening_ = nullptr;
 };
 
 }  // namespace orbelin::app

@@ -14,6 +14,7 @@
 #include "look/contrast.h"
 #include "widgets/hover_effect.h"
 #include "widgets/icons.h"
+#include "widgets/wrap_label.h"
 
 namespace orbelin::app {
 
@@ -63,8 +64,8 @@ CalendarBlockWidget::CalendarBlockWidget(WindowContext context, SettingsStore& s
   fraPrav_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* texts = new QWidget(fraPrav_);
   auto* tv = new QVBoxLayout(texts);
-  lblPravCal_ = MakeLabel(QStringLiteral("lblPravCal"), QString(), texts);
-  lblPravSv_ = MakeLabel(QStringLiteral("lblPravSv"), QString(), texts);
+  lblPravCal_ = new WrapLabel(QStringLiteral("lblPravCal"), texts);
+  lblPravSv_ = new WrapLabel(QStringLiteral("lblPravSv"), texts);
   QFont serif(QStringLiteral("Serif"));
   serif.setPointSizeF(font().pointSizeF() * 1.1);
   for (QLabel* l : {lblPravCal_, lblPravSv_}) {

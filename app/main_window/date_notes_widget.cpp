@@ -10,6 +10,7 @@
 #include "view/place_caption.h"
 #include "view/wall_calendar.h"
 #include "widgets/window_context.h"
+#include "widgets/wrap_label.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ DateNotesWidget::DateNotesWidget(bool compact, QWidget* parent) : QWidget(parent
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(2);
-  lblOtherStyle_ = MakeLabel(QStringLiteral("lblOtherStyle"), QString(), this);
-  lblOfficial_ = MakeLabel(QStringLiteral("lblOfficial"), QString(), this);
-  lblOfficialNote_ = MakeLabel(QStringLiteral("lblOfficialNote"), QString(), this);
-  lblPlace_ = MakeLabel(QStringLiteral("lblPlace"), QString(), this);
+  lblOtherStyle_ = new WrapLabel(QStringLiteral("lblOtherStyle"), this);
+  lblOfficial_ = new WrapLabel(QStringLiteral("lblOfficial"), this);
+  lblOfficialNote_ = new WrapLabel(QStringLiteral("lblOfficialNote"), this);
+  lblPlace_ = new WrapLabel(QStringLiteral("lblPlace"), this);
   for (QLabel* l : {lblOtherStyle_, lblOfficial_, lblOfficialNote_, lblPlace_}) {
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);

@@ -170,6 +170,7 @@ void DesktopParts::ShowHelp() {
   help_ = new HelpWindow(folder, [this](const QUrl& url) { OpenLink(url.toString()); });
   PlaceHelp();
   connect(help_, &HelpWindow::closing, this, [this] {
+    const SettingsStore::Batch batch(settings_);
     settings_.WriteInt(QStringLiteral("HelpWidth"), help_->width());
     settings_.WriteInt(QStringLiteral("HelpHeight"), help_->height());
   });

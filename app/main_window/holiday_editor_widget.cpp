@@ -329,10 +329,14 @@ void HolidayEditorWidget::KeepEditOpen(QToolButton* toggle) {
 }
 
 void HolidayEditorWidget::SetShowMarks(bool pressed) {
+  ShowMarks(pressed);
+  settings_.WriteInt(QStringLiteral("Show dates of events"), pressed ? 1 : 0);
+}
+
+void HolidayEditorWidget::ShowMarks(bool pressed) {
   chkShowPraz_->setChecked(pressed);
   ctx_.toggles.showMarks = pressed;
   emit marksSwitched();
-  settings_.WriteInt(QStringLiteral("Show dates of events"), pressed ? 1 : 0);
 }
 
 std::optional<view::CellColor> HolidayEditorWidget::SwitchFixedRedDay(Date day, bool wasRed) {

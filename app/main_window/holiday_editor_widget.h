@@ -43,6 +43,8 @@ class HolidayEditorWidget : public QWidget {
   void SetFixedEdit(bool pressed);
   void SetMoveableEdit(bool pressed);
   void SetShowMarks(bool pressed);
+  // The same without storing it: for the value just read from the settings.
+  void ShowMarks(bool pressed);
   // Stores an open edit; false when it could not be written.
   bool CommitOpenEdit();
   // What is typed is stored once typing has paused this long, so that an

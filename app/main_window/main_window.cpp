@@ -201,7 +201,8 @@ void MainWindow::Load() {
   a.gregorian->setChecked(settings_.ReadBool(QStringLiteral("YearStyle"), true));
   a.julian->setChecked(!a.gregorian->isChecked());
   a.tray->setChecked(settings_.ReadBool(QStringLiteral("Tray"), false));
-  SetShowMarks(settings_.ReadInt(QStringLiteral("Show dates of events"), 1) != 0);
+  // Only read: storing it back would lock and sync the file at every start.
+  editor_->ShowMarks(settings_.ReadInt(QStringLiteral("Show dates of events"), 1) != 0);
 
   if (!a.gregorian->isChecked()) SetStyle(CalendarStyle::Julian);
   grid_->UpdateStyleLabel();
@@ -224,6 +225,8 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::StoreAll() {
+  // One locked write for all of it, not one per value.
+  const SettingsStore::Batch batch(settings_);
   SaveWindowGeometry();
   CommitOpenEdit();
   StoreMenuChoices(settings_, *actions_);
@@ -231,7 +234,9 @@ void MainWindow::StoreAll() {
 
 // Only a window the user has seen has a geometry worth keeping.
 void MainWindow::SaveWindowGeometry() {
-  if (shown_) SaveWindowLayout(settings_, {*this, *splMain_, *splDay_});
+  if (!shown_) return;
+  const SettingsStore::Batch batch(settings_);
+  SaveWindowLayout(settings_, {*this, *splMain_, *splDay_});
 }
 
 bool MainWindow::RestoreWindowGeometry() {

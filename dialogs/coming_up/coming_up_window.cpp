@@ -296,8 +296,11 @@ void ComingUpWindow::FitOnScreen() {
 }
 
 void ComingUpWindow::done(int result) {
-  env_.settings.WriteSingle(kWidth, static_cast<float>(PixelsToTwips(width())));
-  env_.settings.SaveSetting(kGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+  {
+    const app::SettingsStore::Batch batch(env_.settings);
+    env_.settings.WriteSingle(kWidth, static_cast<float>(PixelsToTwips(width())));
+    env_.settings.SaveSetting(kGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+  }
   QDialog::done(result);
 }
 
@@ -326,9 +329,12 @@ void ComingUpWindow::OnNDayClick() {
 
 void ComingUpWindow::OnSetupConfirmed() {
   const ComingUpKinds kinds = frmSetup_->Kinds();
-  env_.settings.WriteInt(kShowPrav, kinds.prav ? 1 : 0);
-  env_.settings.WriteInt(kShowCath, kinds.cath ? 1 : 0);
-  env_.settings.WriteInt(kShowPraz, kinds.praz ? 1 : 0);
+  {
+    const app::SettingsStore::Batch batch(env_.settings);
+    env_.settings.WriteInt(kShowPrav, kinds.prav ? 1 : 0);
+    env_.settings.WriteInt(kShowCath, kinds.cath ? 1 : 0);
+    env_.settings.WriteInt(kShowPraz, kinds.praz ? 1 : 0);
+  }
   ShowComingDay(ReadDays(env_.settings));
 }
 
@@ -386,6 +392,7 @@ void ComingUpWindow::LoadControlDate() {
 }
 
 void ComingUpWindow::StoreControlDate() {
+  const app::SettingsStore::Batch batch(env_.settings);
   env_.settings.WriteInt(kControlDay, cboDay_->currentIndex() + 1);
   env_.settings.WriteInt(kControlMonth, cboMonth_->currentIndex() + 1);
 }

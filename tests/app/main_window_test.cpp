@@ -263,6 +263,26 @@ class MainWindowTest : public QObject {
     QVERIFY(stored("MainGeometry") != QStringLiteral("none"));
   }
 
+  // A first start writes no settings; the close stores the window's values
+  // together over the file as it is then, keeping another copy's change.
+  void closeStoresOverAnotherCopysChange() {
+    const QString ini = dir_->filePath(QStringLiteral("Orbelin.ini"));
+    {
+      MainWindow w(*settings_, Env(MakeDate(2026, 12, 22)));
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      QVERIFY(!QFile::exists(ini));
+      SettingsStore(ini).WriteInt(QStringLiteral("Dol_Gr"), 27);
+      w.close();
+    }
+    const SettingsStore after(ini);
+    QCOMPARE(after.ReadInt(QStringLiteral("Dol_Gr"), 0), 27);
+    for (const char* key : {"MainGeometry", "MainSplitter", "DaySplitter"})
+      QVERIFY2(!after.GetSetting(QString::fromLatin1(key), QString()).isEmpty(), key);
+    QCOMPARE(after.GetSetting(QStringLiteral("Prav"), QString()), QStringLiteral("True"));
+    QCOMPARE(after.GetSetting(QStringLiteral("Tray"), QString()), QStringLiteral("False"));
+  }
+
   void oddFirstWeekdayKeepsMondayLayout() {
     settings_->WriteInt(QStringLiteral("FirstWeekday"), 5);
     MainWindow w(*settings_, Env(MakeDate(2026, 12, 22)));

@@ -383,6 +383,76 @@ class SettingsStoreTest : public QObject {
     QVERIFY(p.WriteError().contains(pipe));
   }
 
+  // A batch writes its values together when it ends, over the file as it is
+  // then: another copy's change of another key meanwhile stays. Nothing is
+  // written while the batch is open, but its values read back at once.
+  void aBatchStoresItsValuesInOneWrite() {
+    Spit(path_, kUsersFile);
+    SettingsStore s(path_);
+    {
+      const SettingsStore::Batch batch(s);
+      s.WriteBool(QStringLiteral("tray"), true);
+      s.WriteInt(QStringLiteral("Show days"), 12);
+      s.SaveSetting(QStringLiteral("Zone"), QStringLiteral("Europe/Minsk"));
+      s.WriteInt(QStringLiteral("SHOW DAYS"), 14);  // the later value of a key wins
+      s.WriteInt(QStringLiteral("Shyr_Gr"), 55);    // held already: no change
+      {
+        const SettingsStore::Batch inner(s);  // nested batches write once, at the outer end
+        s.WriteBool(QStringLiteral("Prav"), false);
+      }
+      QCOMPARE(Slurp(path_), kUsersFile);
+      QCOMPARE(s.ReadInt(QStringLiteral("show days"), 7), 14);
+      QCOMPARE(s.ReadBool(QStringLiteral("Prav"), true), false);
+      SettingsStore(path_).WriteInt(QStringLiteral("Dol_Gr"), 27);  // the other copy
+    }
+    QVERIFY(s.WriteOk());
+    QCOMPARE(Slurp(path_), QByteArray("; my calendar\r\n"
+                                      "[Settings]\r\n"
+                                      "Tray=True\r\n"
+                                      "# where I live\r\n"
+                                      "Shyr_Gr=55\r\n"
+                                      "Prav=False\r\n"
+                                      "Show%20dates%20of%20events=1\r\n"
+                                      "H_Po=\"3,5\"\r\n"
+                                      "Dol_Gr=27\r\n"
+                                      "Show%20days=14\r\n"
+                                      "Zone=\"Europe/Minsk\"\r\n"
+                                      "\r\n"
+                                      "[Other]\r\n"
+                                      "Tray=keep\r\n"));
+    QCOMPARE(s.ReadInt(QStringLiteral("Dol_Gr"), 0), 27);
+
+    // A batch of values the file holds already leaves it alone.
+    const ino_t before = Inode(path_);
+    {
+      const SettingsStore::Batch batch(s);
+      s.WriteInt(QStringLiteral("Show days"), 14);
+      s.WriteBool(QStringLiteral("Tray"), true);
+    }
+    QCOMPARE(Inode(path_), before);
+
+    // A batch that cannot be stored keeps the old file, is told once and
+    // reads back what the file holds.
+    const QString readOnly = dir_->filePath(QStringLiteral("ro.ini"));
+    Spit(readOnly, kUsersFile);
+    QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0444) == 0);
+    SettingsStore r(readOnly);
+    QStringList told;
+    r.OnFirstWriteFailure([&told](const QString& text) { told << text; });
+    {
+      const SettingsStore::Batch batch(r);
+      r.WriteBool(QStringLiteral("Tray"), true);
+      r.WriteInt(QStringLiteral("Show days"), 12);
+    }
+    QVERIFY(!r.WriteOk());
+    QCOMPARE(r.WriteError(),
+             QStringLiteral("Не удалось записать файл %1: Файл только для чтения").arg(readOnly));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(Slurp(readOnly), kUsersFile);
+    QCOMPARE(r.ReadBool(QStringLiteral("Tray"), true), false);
+    QCOMPARE(r.ReadInt(QStringLiteral("Show days"), 7), 7);
+  }
+
   // A file saved by an editor that starts UTF-8 with a byte-order mark.
   void byteOrderMarkIsReadPastAndKept() {
     Spit(path_, "\xEF\xBB\xBF[Settings]\nShyr_Gr=55\n");
