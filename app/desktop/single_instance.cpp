@@ -156,12 +156,7 @@ SingleInstance::Answer SingleInstance::TellRunning() const {
   // A socket file nobody listens on (left by a crashed run) refuses at once.
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     int error = errno;
-    if (error == EAGAIN) {
-      // Someone listens but takes no more connections for now: busy, ask again.
-      ::close(fd);
-      return Answer::Silent;
-    }
-    if (error == EINPROGRESS) {
+    if (error == EINPROGRESS || error == EAGAIN) {
       socklen_t size = sizeof error;
       error = WaitFor(fd, POLLOUT, deadline) &&
                       ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
