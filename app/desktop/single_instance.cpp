@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop/single_instance.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
-#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QThread>
-#include <cerrno>
-#include <cstring>
-#include <functional>
 
 namespace orbelin::app {
 
@@ -32,78 +21,13 @@ constexpr int kAnswerWaitMs = 1500;
 constexpr int kAttempts = 6;
 constexpr int kAttemptPauseMs = 250;
 
-// A plain local socket rather than Qt's network module, which would bring its
-// libraries (and theirs) into every start for this one line each way.
-bool SocketAddress(const QString& path, sockaddr_un& address) {
-  const QByteArray native = QFile::encodeName(path);
-  if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-  std::memset(&address, 0, sizeof address);
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
-  return true;
-}
-
-// Waits for fd to be ready for events until the deadline; false on time out.
-bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
-  for (;;) {
-    pollfd p{fd, events, 0};
-    const int n = ::poll(&p, 1, static_cast<int>(deadline.remainingTime()));
-    if (n > 0) return true;
-    if (n == 0 || errno != EINTR) return false;
-  }
-}
-
-// One connection to the running program: a request line, answered.
-class Peer : public QObject {
- public:
-  Peer(int fd, QObject* parent, std::function<void()> shown)
-      : QObject(parent),
-        fd_(fd),
-        notifier_(fd, QSocketNotifier::Read, this),
-        shown_(std::move(shown)) {
-    connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
-  }
-  ~Peer() override { ::close(fd_); }
-
- private:
-  void Read() {
-    char buffer[64];
-    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    if (n <= 0) return End();
-    line_.append(buffer, n);
-    if (!line_.contains('\n')) {
-      if (line_.size() > kShowRequest.size()) End();
-      return;
-    }
-    if (line_.left(line_.indexOf('\n') + 1) == kShowRequest) {
-      ::send(fd_, kShowAnswer.constData(), static_cast<size_t>(kShowAnswer.size()),
-             MSG_NOSIGNAL | MSG_DONTWAIT);
-      shown_();
-    }
-    End();
-  }
-  void End() {
-    notifier_.setEnabled(false);
-    deleteLater();
-  }
-
-  int fd_;
-  QSocketNotifier notifier_;
-  std::function<void()> shown_;
-  QByteArray line_;
-};
-
 }  // namespace
 
 SingleInstance::SingleInstance(QString dataFolder, QObject* parent)
     : QObject(parent), folder_(QDir(dataFolder).absolutePath()) {}
 
 SingleInstance::~SingleInstance() {
-  if (server_ < 0) return;
-  delete listening_;
-  ::close(server_);
-  QFile::remove(ServerName());
+  if (server_) server_->close();
 }
 
 QString SingleInstance::ServerName() const {
@@ -112,7 +36,7 @@ QString SingleInstance::ServerName() const {
   // The runtime folder belongs to the user alone; /tmp is shared.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists() && runtime.size() < 80) return QDir(runtime).filePath(name);
-  return QDir(QDir::tempPath()).filePath(name);
+  return name;
 }
 
 QString SingleInstance::LockPath() const { return QDir(folder_).filePath(QStringLiteral("Orbelin.lock")); }
@@ -147,81 +71,38 @@ SingleInstance::Role SingleInstance::Claim() {
 }
 
 SingleInstance::Answer SingleInstance::TellRunning() const {
-  sockaddr_un address{};
-  if (!SocketAddress(ServerName(), address)) return Answer::NobodyListens;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return Answer::NobodyListens;
-  const QDeadlineTimer deadline(kAnswerWaitMs);
-  Answer answer = Answer::Silent;
-  // A socket file nobody listens on (left by a crashed run) refuses at once.
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    int error = errno;
-    if (error == EINPROGRESS || error == EAGAIN) {
-      socklen_t size = sizeof error;
-      error = WaitFor(fd, POLLOUT, deadline) &&
-                      ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
-                  ? error
-                  : ETIMEDOUT;
-    }
-    if (error != 0) {
-      ::close(fd);
-      return Answer::NobodyListens;
-    }
+  QLocalSocket socket;
+  socket.connectToServer(ServerName());
+  if (!socket.waitForConnected(kAnswerWaitMs)) return Answer::NobodyListens;
+  socket.write(kShowRequest);
+  if (!socket.waitForBytesWritten(kAnswerWaitMs)) return Answer::Silent;
+  while (socket.bytesAvailable() < kShowAnswer.size()) {
+    if (!socket.waitForReadyRead(kAnswerWaitMs)) return Answer::Silent;
   }
-  if (::send(fd, kShowRequest.constData(), static_cast<size_t>(kShowRequest.size()),
-             MSG_NOSIGNAL) == kShowRequest.size()) {
-    QByteArray got;
-    while (got.size() < kShowAnswer.size() && WaitFor(fd, POLLIN, deadline)) {
-      char buffer[16];
-      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (n <= 0) break;
-      got.append(buffer, n);
-    }
-    if (got.startsWith(kShowAnswer)) answer = Answer::Shown;
-  }
-  ::close(fd);
-  return answer;
+  return socket.readAll().startsWith(kShowAnswer) ? Answer::Shown : Answer::Silent;
 }
 
 void SingleInstance::Listen() {
-  const QString path = ServerName();
-  sockaddr_un address{};
-  if (!SocketAddress(path, address)) return;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return;
+  server_ = new QLocalServer(this);
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
   // A socket left by a crashed run: the lock says it is ours now.
-  ::unlink(address.sun_path);
-  // Only the user may connect: the socket is made in a folder of the user's
-  // own and moved into place with its mode already set.
-  QByteArray aside = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.orbelin-XXXXXX";
-  if (!::mkdtemp(aside.data())) {
-    ::close(fd);
-    return;
-  }
-  const QByteArray inside = aside + "/s";
-  sockaddr_un made{};
-  bool ok = SocketAddress(QFile::decodeName(inside), made) &&
-            ::bind(fd, reinterpret_cast<const sockaddr*>(&made), sizeof made) == 0 &&
-            ::chmod(made.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 8) == 0 &&
-            ::rename(made.sun_path, address.sun_path) == 0;
-  ::unlink(made.sun_path);
-  ::rmdir(aside.constData());
-  if (!ok) {
-    ::close(fd);
-    return;
-  }
-  server_ = fd;
-  listening_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-  connect(listening_, &QSocketNotifier::activated, this, [this] { Accept(); });
-}
-
-void SingleInstance::Accept() {
-  for (;;) {
-    const int peer = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (peer < 0) return;
-    new Peer(peer, this, [this] { emit activationRequested(); });
-  }
+  QLocalServer::removeServer(ServerName());
+  if (!server_->listen(ServerName())) return;
+  connect(server_, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (!socket->canReadLine()) return;
+        if (socket->readLine() != kShowRequest) {
+          socket->disconnectFromServer();
+          return;
+        }
+        socket->write(kShowAnswer);
+        socket->flush();
+        emit activationRequested();
+      });
+    }
+  });
 }
 
 }  // namespace orbelin::app

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QLockFile;
-class QSocketNotifier;
+class QLocalServer;
 
 namespace orbelin::app {
 
@@ -30,8 +30,7 @@ class SingleInstance : public QObject {
   // tells the running one. A lock nobody answers for is taken over, whatever
   // it holds: left by a crashed run, empty, torn, or from another machine.
   Role Claim();
-  // The local socket for the folder, private to the user: in the user's
-  // runtime folder, else in the temporary folder.
+  // The local socket name for the folder, private to the user.
   QString ServerName() const;
   QString LockPath() const;
 
@@ -42,12 +41,10 @@ class SingleInstance : public QObject {
   enum class Answer { Shown, Silent, NobodyListens };
   Answer TellRunning() const;
   void Listen();
-  void Accept();
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
-  int server_ = -1;  // the listening socket
-  QSocketNotifier* listening_ = nullptr;
+  QLocalServer* server_ = nullptr;
 };
 
 }  // namespace orbelin::app
