@@ -70,9 +70,20 @@ typedef struct {
   double ra, dec, lon;
 } Sky;
 
-static Sky Equatorial(double lon, double lat) {
+/* The mean obliquity of the ecliptic of date, degrees (Laskar's series). */
+static double MeanObliquity(double t) {
+  static const double k[] = {84381.448, -4680.93, -1.55, 1999.25, -51.38, -249.67,
+                             -39.05,    7.12,     27.87, 5.79,    2.45};
+  const double u = t / 100;
+  double arcseconds = 0;
+  for (int i = 10; i >= 0; --i) arcseconds = arcseconds * u + k[i];
+  return arcseconds / 3600;
+}
+
+static Sky Equatorial(double lon, double lat, double t) {
   const double cb = cos(lat), x = cb * cos(lon), v = cb * sin(lon), w = sin(lat);
-  const double y = 0.91748 * v - 0.39778 * w, z = 0.39778 * v + 0.91748 * w;
+  const double e = MeanObliquity(t), ce = CosDeg(e), se = SinDeg(e);
+  const double y = ce * v - se * w, z = se * v + ce * w;
   const double rho = sqrt(1 - z * z);
   Sky p;
   p.dec = (360 / TWO_PI) * atan(z / rho);
@@ -86,7 +97,7 @@ static Sky SunPos(double t) {
   const double m = TWO_PI * FracPos(0.993133 + 99.997361 * t);
   const double dl = 6893 * sin(m) + 72 * sin(2 * m);
   const double l = TWO_PI * FracPos(0.7859453 + m / TWO_PI + (6191.2 * t + dl) / 1296000);
-  return Equatorial(l, 0);
+  return Equatorial(l, 0, t);
 }
 
 static Sky MoonPos(double t) {
@@ -104,7 +115,19 @@ static Sky MoonPos(double t) {
   const double h = f - 2 * d;
   const double n = -526 * sin(h) + 44 * sin(l + h) - 31 * sin(h - l) - 23 * sin(ls + h) +
                    11 * sin(h - ls) - 25 * sin(f - 2 * l) + 21 * sin(f - l);
-  return Equatorial(TWO_PI * Frac(l0 + dl / 1296000), (18520 * sin(s) + n) / ARCSEC_RAD);
+  return Equatorial(TWO_PI * Frac(l0 + dl / 1296000), (18520 * sin(s) + n) / ARCSEC_RAD, t);
+}
+
+/* The Moon's horizontal parallax, degrees, from the main distance terms. */
+static double MoonParallax(double t) {
+  const double d = (297.8501921 + 445267.1114034 * t) * DEG, m = (357.5291092 + 35999.0502909 * t) * DEG;
+  const double mm = (134.9633964 + 477198.8675055 * t) * DEG, f = (93.2720950 + 483202.0175233 * t) * DEG;
+  const double metres = -20905355 * cos(mm) - 3699111 * cos(2 * d - mm) - 2955968 * cos(2 * d) -
+                        569925 * cos(2 * mm) + 48888 * cos(m) - 3149 * cos(2 * f) +
+                        246158 * cos(2 * d - 2 * mm) - 152138 * cos(2 * d - m - mm) -
+                        170733 * cos(2 * d + mm) - 204586 * cos(2 * d - m) - 129620 * cos(m - mm) +
+                        108743 * cos(d) + 104755 * cos(m + mm);
+  return asin(6378.14 / (385000.56 + metres / 1000)) / DEG;
 }
 
 static double SunTrueLongitude(double t) {
@@ -266,12 +289,38 @@ typedef struct {
   int hasRise, hasSet, above;
 } Crossings;
 
+/* The Moon's centre when its upper limb touches the horizon: 0.7275 of its
+   parallax less 34' of refraction, at each hour's distance. */
+static double MoonThreshold(double mjd0, double hour) {
+  return SinDeg(0.7275 * MoonParallax(Dynamical((mjd0 + hour / 24 - MJD2000) / CENTURY)) - 34.0 / 60);
+}
+
+static double Height(int moon, int hour, double threshold, Place* p) {
+  return Sample(moon, hour, p) - (moon ? MoonThreshold(p->mjd0, hour) : threshold);
+}
+
+static double HeightAt(int moon, double hour, double threshold, const Place* p) {
+  return SinAlt(moon, p->mjd0, hour, p) - (moon ? MoonThreshold(p->mjd0, hour) : threshold);
+}
+
+static double BisectHeight(int moon, double threshold, const Place* p, double a, double b) {
+  const int aAbove = HeightAt(moon, a, threshold, p) > 0;
+  for (int i = 0; i < 20; ++i) {
+    const double mid = (a + b) / 2;
+    if ((HeightAt(moon, mid, threshold, p) > 0) == aAbove)
+      a = mid;
+    else
+      b = mid;
+  }
+  return (a + b) / 2;
+}
+
 static Crossings RiseSet(int moon, double threshold, Place* p) {
   Crossings c = {0, 0, 0, 0, 0, 0};
-  double ym = Sample(moon, 0, p) - threshold;
+  double ym = Height(moon, 0, threshold, p);
   c.above = ym > 0;
   for (int hour = 1; hour != 25 && !(c.hasRise && c.hasSet); hour += 2) {
-    const double y0 = Sample(moon, hour, p) - threshold, yp = Sample(moon, hour + 1, p) - threshold;
+    const double y0 = Height(moon, hour, threshold, p), yp = Height(moon, hour + 1, threshold, p);
     const Quad q = QuadInterp(ym, y0, yp);
     if (q.n == 1) {
       if (ym < 0)
@@ -282,6 +331,29 @@ static Crossings RiseSet(int moon, double threshold, Place* p) {
       c.rise = hour + (q.ye < 0 ? q.z2 : q.z1);
       c.set = hour + (q.ye < 0 ? q.z1 : q.z2);
       c.hasRise = c.hasSet = 1;
+    } else if (fabs(q.xe) < 1 && fabs(q.ye) < 0.0045) {
+      /* A turn near the horizon without a crossing: a short arc on the
+         other side, looked for on either side of the turn. */
+      const double turn = hour + q.xe;
+      const int side = y0 > 0;
+      if ((HeightAt(moon, turn, threshold, p) > 0) != side) {
+        double from = hour - 1, to = hour + 1;
+        while ((HeightAt(moon, from, threshold, p) > 0) != side && from > fmax(0, hour - 3))
+          from = fmax(0, from - 0.25);
+        while ((HeightAt(moon, to, threshold, p) > 0) != side && to < fmin(24, hour + 3))
+          to = fmin(24, to + 0.25);
+        const int peak = y0 < 0;
+        if ((HeightAt(moon, from, threshold, p) > 0) == side) {
+          const double first = BisectHeight(moon, threshold, p, from, turn);
+          if (peak && !c.hasRise) c.rise = first, c.hasRise = 1;
+          if (!peak && !c.hasSet) c.set = first, c.hasSet = 1;
+        }
+        if ((HeightAt(moon, to, threshold, p) > 0) == side) {
+          const double second = BisectHeight(moon, threshold, p, turn, to);
+          if (peak && !c.hasSet) c.set = second, c.hasSet = 1;
+          if (!peak && !c.hasRise) c.rise = second, c.hasRise = 1;
+        }
+      }
     }
     ym = yp;
   }
@@ -382,7 +454,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 52; ++i) p.known[i] = 0;
     const Crossings sun = RiseSet(0, SinDeg(-50.0 / 60), &p);
     const Crossings dusk = RiseSet(0, SinDeg(-12), &p);
-    const Crossings moon = RiseSet(1, SinDeg(8.0 / 60), &p);
+    const Crossings moon = RiseSet(1, 0, &p);
     char rise[16], set[16], length[16], dawn[16], dark[16], mrise[16], mset[16], phase[64] = "";
     Clock(rise, sizeof rise, sun.hasRise, sun.rise);
     Clock(set, sizeof set, sun.hasSet, sun.set);
