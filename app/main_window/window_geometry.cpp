@@ -3,6 +3,7 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QWidget>
 #include <algorithm>
@@ -55,16 +56,34 @@ bool RestoreWindowLayout(const SettingsStore& settings, const WindowLayout& l, Q
     return QByteArray::fromBase64(settings.GetSetting(key, QString()).toLatin1());
   };
   QWidget& w = l.window;
+  auto* scroll = qobject_cast<QScrollArea*>(l.day.widget(0));
+  // What the day's rows need across, and the grid at its least beside them:
+  // a large font widens the window as far as the screen allows.
+  const int rowsWidth = scroll && scroll->widget()
+                            ? scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth() +
+                                  scroll->verticalScrollBar()->sizeHint().width() +
+                                  4 * scroll->fontMetrics().averageCharWidth()
+                            : 0;
+  const int gridWidth = l.main.widget(0) ? l.main.widget(0)->minimumSizeHint().width() : 0;
   const bool restored = w.restoreGeometry(stored(kGeometryKey));
-  if (!restored) w.resize(designed.boundedTo(ScreenRoom(w)).expandedTo(w.minimumSizeHint()));
+  if (!restored) {
+    const QSize wanted(std::max(designed.width(), gridWidth + rowsWidth + l.main.handleWidth()),
+                       designed.height());
+    w.resize(wanted.boundedTo(ScreenRoom(w)).expandedTo(w.minimumSizeHint()));
+  }
   FitOnScreen(w);
-  if (!l.main.restoreState(stored(kSplitterKey))) l.main.setSizes({w.width() / 2, w.width() / 2});
+  if (!l.main.restoreState(stored(kSplitterKey))) {
+    // Half each, or more for the day's rows where they need it.
+    const int width = w.width();
+    const int right = std::clamp(rowsWidth, width / 2, std::max(width / 2, width - gridWidth));
+    l.main.setSizes({width - right, right});
+  }
   // The day's rows get what they need to show without scrolling, as far as
   // the text of the day keeps a fair share; on a short screen they scroll.
   if (!l.day.restoreState(stored(kDaySplitterKey))) {
     const int h = w.height();
     int rows = h * 11 / 20;
-    if (auto* scroll = qobject_cast<QScrollArea*>(l.day.widget(0)); scroll && scroll->widget()) {
+    if (scroll && scroll->widget()) {
       const int need = scroll->widget()->sizeHint().height() + 2 * scroll->frameWidth();
       const int blockMin = l.day.widget(1) ? l.day.widget(1)->minimumSizeHint().height() : 0;
       rows = std::clamp(need, rows, std::max(rows, h - std::max(blockMin, h * 3 / 10)));

@@ -74,6 +74,9 @@ class ScreenTest : public QObject {
       auto* rows = w.findChild<QScrollArea*>(QStringLiteral("scrDay"));
       QVERIFY(rows != nullptr);
       QVERIFY(rows->widget()->minimumSizeHint().height() > rows->minimumHeight());
+      // Across they all show: the window and the day's side take the room they need.
+      QVERIFY2(!rows->horizontalScrollBar()->isVisible(),
+               qPrintable(QStringLiteral("%1 in %2").arg(rows->widget()->minimumSizeHint().width()).arg(rows->viewport()->width())));
     }
     QApplication::setFont(before);
   }
