@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/data_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,15 +24,30 @@ std::string JsonNumber(double value, int decimals) {
   return std::string(buf, r.ptr);
 }
 
-std::string LocalTime(core::Date day, int minutes, double offsetHours) {
+namespace {
+
+// LocalTime into buf (room for 64 bytes), its length returned: a day's JSON
+// writes six of these, each once more as a JSON string.
+std::size_t WriteLocalTime(char* buf, core::Date day, int minutes, double offsetHours) {
   // A clock past midnight belongs to the next day.
   const core::Ymd d = core::ToYmd(core::DateOnly(day) + minutes / 1440);
   minutes %= 1440;
-  const std::string date = IsoDate(d);
-  const std::string clock = {static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10),
-                             ':', static_cast<char>('0' + minutes % 60 / 10),
-                             static_cast<char>('0' + minutes % 10)};
-  return date + "T" + clock + ":00" + view::UtcOffsetText(offsetHours);
+  const std::string date = IsoDate(d);  // at most 15 bytes
+  const std::string zone = view::UtcOffsetText(offsetHours);  // at most 31
+  std::size_t n = date.copy(buf, date.size());
+  const char clock[9] = {'T', static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10),
+                         ':', static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10),
+                         ':', '0', '0'};
+  for (const char c : clock) buf[n++] = c;
+  n += zone.copy(buf + n, std::min<std::size_t>(zone.size(), 64 - n));
+  return n;
+}
+
+}  // namespace
+
+std::string LocalTime(core::Date day, int minutes, double offsetHours) {
+  char buf[64];
+  return std::string(buf, WriteLocalTime(buf, day, minutes, offsetHours));
 }
 
 std::optional<int> ClockOf(const std::string& text) {
@@ -42,7 +58,9 @@ std::optional<int> ClockOf(const std::string& text) {
 
 std::string JsonLocalTime(core::Date day, const std::string& clock, double offsetHours) {
   const std::optional<int> minutes = ClockOf(clock);
-  return minutes ? JsonString(LocalTime(day, *minutes, offsetHours)) : "null";
+  if (!minutes) return "null";
+  char buf[64];
+  return JsonString(std::string_view(buf, WriteLocalTime(buf, day, *minutes, offsetHours)));
 }
 
 std::string JsonStringOrNull(const std::string& text) { return text.empty() ? "null" : JsonString(text); }

@@ -2,13 +2,26 @@
 #include "cli/output.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "view/day_panel.h"
 
 namespace orbelin::cli {
 
 std::string IsoDate(const core::Ymd& d) {
+  // Written by hand: a day's JSON holds several dates, and snprintf was a
+  // tenth of its time. Years past four digits or below zero take snprintf.
+  if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99 && d.day >= 0 && d.day <= 99) {
+    const auto digit = [](int v) { return static_cast<char>('0' + v); };
+    const char text[10] = {digit(d.year / 1000),     digit(d.year / 100 % 10), digit(d.year / 10 % 10),
+                           digit(d.year % 10),       '-',
+                           digit(d.month / 10),      digit(d.month % 10),      '-',
+                           digit(d.day / 10),        digit(d.day % 10)};
+    return std::string(text, sizeof text);
+  }
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
   return buf;
@@ -77,14 +90,34 @@ std::size_t PassingRunEnd(std::string_view text, std::size_t i, const std::array
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   while (i < size) {
+    // Eight bytes at once where they are eight passing ASCII bytes or four
+    // two-byte letters led by C4 to DF (Cyrillic among them): the day texts
+    // are mostly made of such runs.
+    if (i + 8 <= size) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, sizeof w);
+      if ((w & 0x8080808080808080ull) == 0) {
+        bool pass = true;
+        for (int k = 0; k < 64; k += 8) pass &= ascii[(w >> k) & 0x7f];
+        if (pass) {
+          i += 8;
+          continue;
+        }
+      } else if (std::endian::native == std::endian::little &&
+                 (w & 0xc0e0c0e0c0e0c0e0ull) == 0x80c080c080c080c0ull && (w & 0x1cull) != 0 &&
+                 (w & 0x1c0000ull) != 0 && (w & 0x1c00000000ull) != 0 && (w & 0x1c000000000000ull) != 0) {
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char c = p[i];
     if (c < 0x80) {
       if (!ascii[c]) break;
       ++i;
       continue;
     }
-    // Two-byte letters (Cyrillic) checked in place; C1 controls (U+0080 to
-    // U+009F, C2 80 to C2 9F) do not pass.
+    // Two-byte letters checked in place; C1 controls (U+0080 to U+009F,
+    // C2 80 to C2 9F) do not pass.
     if (c >= 0xc2 && c <= 0xdf && i + 1 < size) {
       const unsigned char next = p[i + 1];
       if ((next & 0xc0) == 0x80 && (c > 0xc2 || next >= 0xa0)) {
