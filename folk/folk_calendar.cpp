@@ -214,11 +214,55 @@ std::u32string Folded(std::string_view text) {
   return folded;
 }
 
-// The rules' triggers folded as Folded does, once, when the program is built.
+// A code point as UTF-8 would write it, up to U+1FFFFF (what NextCodePoint
+// can give), put into out at n.
+template <typename Out>
+constexpr void PutUtf8(char32_t c, Out& out, std::size_t& n) {
+  auto put = [&](char32_t v) { out[n++] = static_cast<char>(v); };
+  if (c < 0x80) {
+    put(c);
+  } else if (c < 0x800) {
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  } else {
+    put(0xF0 | (c >> 18));
+    put(0x80 | ((c >> 12) & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+}
+
+// Folded written back as UTF-8. A folded trigger is found in it exactly where
+// it is found in Folded: a UTF-8 match can only begin where a code point
+// does, and from there the bytes agree where the code points do. The day's
+// folk rules search four such texts, and bytes are searched far faster.
+std::string FoldedBytes(std::string_view text) {
+  // A stray byte (one in, two out) grows the most; a sequence never grows.
+  std::string folded(text.size() * 2, '\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      folded[n++] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+      ++i;
+      continue;
+    }
+    PutUtf8(LowerCase(NextCodePoint(text, i)), folded, n);
+  }
+  folded.resize(n);
+  return folded;
+}
+
+// The rules' triggers folded as FoldedBytes does, once, when the program is
+// built.
 struct FoldedTrigger {
-  std::array<char32_t, 64> text{};
+  std::array<char, 256> text{};
   std::size_t size = 0;
-  constexpr std::u32string_view View() const { return {text.data(), size}; }
+  constexpr std::string_view View() const { return {text.data(), size}; }
 };
 
 constexpr auto kFoldedTriggers = [] {
@@ -226,7 +270,7 @@ constexpr auto kFoldedTriggers = [] {
   for (std::size_t r = 0; r < folded.size(); ++r) {
     const std::string_view trigger = kSpecialDays[r].trigger;
     for (std::size_t i = 0; i < trigger.size();) {
-      folded[r].text[folded[r].size++] = LowerCase(NextCodePoint(trigger, i));
+      PutUtf8(LowerCase(NextCodePoint(trigger, i)), folded[r].text, folded[r].size);
     }
   }
   return folded;
@@ -269,17 +313,17 @@ std::string FolkDayText(const core::OldStyleDate& j, int, const ChurchTexts& chu
   }
 
   // Each source and each trigger folded once, not once per rule.
-  const std::u32string sources[] = {Folded(church.feasts), Folded(church.fasts),
-                                    Folded(church.fastsDayBefore), Folded(church.saints)};
+  const std::string sources[] = {FoldedBytes(church.feasts), FoldedBytes(church.fasts),
+                                 FoldedBytes(church.fastsDayBefore), FoldedBytes(church.saints)};
   // The weekday of the day itself: near 1 March of 1700, 1800, 1900 or 2100
   // the civil date runs a day ahead of it.
   const int weekday = church::WeekdayOf(j);
   for (std::size_t i = 0; i < std::size(kSpecialDays); ++i) {
     const SpecialDay& rule = kSpecialDays[i];
     if (rule.weekday != kAnyWeekday && rule.weekday != weekday) continue;
-    if (sources[static_cast<int>(rule.source)].find(kFoldedTriggers[i].View()) !=
-        std::u32string::npos)
+    if (sources[static_cast<int>(rule.source)].find(kFoldedTriggers[i].View()) != std::string::npos) {
       Prefix(text, rule);
+    }
   }
   return text;
 }
