@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folk/folk_calendar.h"
 
+#include <string.h>
+
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -251,6 +253,25 @@ std::string FoldedBytes(std::string_view text) {
       ++i;
       continue;
     }
+    // The Cyrillic letters U+0400 to U+04FF in place: D0 80..8F become D1
+    // 90..9F, D0 90..9F become D0 B0..BF, D0 A0..AF become D1 80..8F.
+    if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      unsigned lead = b;
+      unsigned trail = next;
+      if (b == 0xD0 && next < 0x90) {
+        lead = 0xD1, trail = next + 0x10;
+      } else if (b == 0xD0 && next < 0xA0) {
+        trail = next + 0x20;
+      } else if (b == 0xD0 && next < 0xB0) {
+        lead = 0xD1, trail = next - 0x20;
+      }
+      folded[n++] = static_cast<char>(lead);
+      folded[n++] = static_cast<char>(trail);
+      i += 2;
+      continue;
+    }
     PutUtf8(LowerCase(NextCodePoint(text, i)), folded, n);
   }
   folded.resize(n);
@@ -275,6 +296,13 @@ constexpr auto kFoldedTriggers = [] {
   }
   return folded;
 }();
+
+// memmem looks at pairs of bytes: Cyrillic, where every other byte is D0 or
+// D1, would make a search by first byte stop at every letter.
+bool Contains(std::string_view text, std::string_view fragment) {
+  if (fragment.empty()) return true;
+  return memmem(text.data(), text.size(), fragment.data(), fragment.size()) != nullptr;
+}
 
 }  // namespace
 
@@ -321,7 +349,7 @@ std::string FolkDayText(const core::OldStyleDate& j, int, const ChurchTexts& chu
   for (std::size_t i = 0; i < std::size(kSpecialDays); ++i) {
     const SpecialDay& rule = kSpecialDays[i];
     if (rule.weekday != kAnyWeekday && rule.weekday != weekday) continue;
-    if (sources[static_cast<int>(rule.source)].find(kFoldedTriggers[i].View()) != std::string::npos) {
+    if (Contains(sources[static_cast<int>(rule.source)], kFoldedTriggers[i].View())) {
       Prefix(text, rule);
     }
   }
