@@ -166,18 +166,6 @@ void AppendDayJson(std::string& out, const DayView& v) {
     for (const std::string& d : MoonDays(labels)) w.Raw(d);
     w.CloseArray();
   };
-  // Lines of a text as a JSON string: without a CR (which the escaper would
-  // join with the LF after it) that is the text less its last line feed,
-  // written with no copy.
-  auto lines = [&w](std::string_view key, const std::string& text) {
-    if (text.find('\r') != std::string::npos) {
-      w.Str(key, Lines(text));
-      return;
-    }
-    std::string_view view = text;
-    if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
-    w.Str(key, view);
-  };
   w.Open()
       .Str("date", IsoDate(core::ToYmd(day)))
       .Str("old_style", IsoDate(core::JulianCalendarDate(day)))
@@ -186,10 +174,10 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Int(core::Weekday(day) == 0 ? 7 : core::Weekday(day))
       .Key("red")
       .Bool(v.date.red);
-  lines("feasts", v.texts.feasts);
-  lines("saints", v.texts.saints);
-  lines("fasts", v.texts.fasts);
-  lines("folk", v.texts.folk);
+  w.Key("feasts").Lines(v.texts.feasts);
+  w.Key("saints").Lines(v.texts.saints);
+  w.Key("fasts").Lines(v.texts.fasts);
+  w.Key("folk").Lines(v.texts.folk);
   w.Str("holidays", v.holidays);
   w.Key("eastern").OpenArray().Str(v.eastern.title).Str(v.eastern.details).CloseArray();
   w.Key("easter")

@@ -23,10 +23,17 @@ constexpr std::array<bool, 128> kPlain = [] {
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) {
+namespace {
+
+// JSON string escapes; with eachCrALine, a CR before a LF is a line of its
+// own (as DisplayLines makes it) instead of one break with the LF.
+void AppendEscaped(std::string& out, std::string_view text, bool eachCrALine) {
   out += '"';
   const std::size_t size = text.size();
+  // Keys and short values are plain ASCII: checked here, written at once.
   std::size_t i = 0;
+  while (i < size && static_cast<unsigned char>(text[i]) < 0x80 && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+  out.append(text.data(), i);
   while (i < size) {
     const std::size_t run = PassingRunEnd(text, i, kPlain);
     out.append(text.data() + i, run - i);
@@ -38,7 +45,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
       case '\\': out += "\\\\"; break;
       case '\r':
         out += "\\n";
-        if (i + 1 < size && text[i + 1] == '\n') ++i;  // CR LF is one break
+        if (!eachCrALine && i + 1 < size && text[i + 1] == '\n') ++i;  // CR LF is one break
         break;
       case '\n': out += "\\n"; break;
       case '\t': out += "\\t"; break;
@@ -59,6 +66,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
     ++i;
   }
   out += '"';
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+
+void AppendJsonLines(std::string& out, std::string_view text) {
+  // DisplayLines: every CR a line feed, the last line feed dropped.
+  if (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+  AppendEscaped(out, text, true);
 }
 
 std::string JsonString(std::string_view text) {
@@ -149,6 +166,12 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 JsonWriter& JsonWriter::Str(std::string_view value) {
   Next();
   AppendJsonString(out_, value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Lines(std::string_view text) {
+  Next();
+  AppendJsonLines(out_, text);
   return *this;
 }
 

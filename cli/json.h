@@ -14,6 +14,9 @@ namespace orbelin::cli {
 std::string JsonString(std::string_view text);
 // JsonString appended to out.
 void AppendJsonString(std::string& out, std::string_view text);
+// JsonString of the text's display lines (view::DisplayLines: each CR a
+// line feed, without the last one), appended to out without a copy.
+void AppendJsonLines(std::string& out, std::string_view text);
 
 // {"k": v, ...} from already written values, in the order given.
 class JsonObject {
@@ -43,6 +46,8 @@ class JsonWriter {
   // The key of the next member of the open object.
   JsonWriter& Key(std::string_view key);
   JsonWriter& Str(std::string_view value);
+  // A text's display lines as a string (AppendJsonLines).
+  JsonWriter& Lines(std::string_view text);
   JsonWriter& Raw(std::string_view value);
   JsonWriter& Bool(bool value);
   JsonWriter& Int(long value);

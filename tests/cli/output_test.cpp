@@ -107,6 +107,18 @@ TEST(CliOutputTest, EscapesAreFoundAtEveryOffsetOfALongRun) {
   }
 }
 
+// The day's texts go into the JSON as their display lines without a copy:
+// the same string as escaping the copy.
+TEST(CliOutputTest, DisplayLinesWrittenInPlace) {
+  const std::string texts[] = {"",           "\r",         "\n",          "один\r",         "один\r\n",
+                               "один\r\nдва", "a\r\n\r\nb\r", "\r\r\n\n",    "конец\n\n",    "\x01\xc2\x85\r"};
+  for (const std::string& text : texts) {
+    std::string written;
+    orbelin::cli::AppendJsonLines(written, text);
+    EXPECT_EQ(written, JsonString(orbelin::cli::Lines(text))) << text;
+  }
+}
+
 TEST(CliOutputTest, IsoDatesOfEveryWidth) {
   using orbelin::cli::IsoDate;
   struct Case {
