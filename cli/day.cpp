@@ -225,27 +225,39 @@ void AppendDayJson(std::string& out, const DayView& v) {
   w.Close();
 }
 
-std::string DayText(const DayView& v, const Painter& paint) {
+// The day as text, appended to out: written in place, as a run of days
+// makes thousands of these.
+void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
   const view::SkyRows& s = v.sky;
   const core::Ymd g = core::ToYmd(v.state.selectedDate);
   const core::Ymd j = core::JulianCalendarDate(v.state.selectedDate);
-  auto dayMonth = [](const core::Ymd& d) {
-    return std::to_string(d.day) + " " + std::string(core::kMonthGenitive[static_cast<std::size_t>(d.month - 1)]) +
-           " " + std::to_string(d.year);
+  auto dayMonth = [](std::string& to, const core::Ymd& d) {
+    to += std::to_string(d.day);
+    to += ' ';
+    to += core::kMonthGenitive[static_cast<std::size_t>(d.month - 1)];
+    to += ' ';
+    to += std::to_string(d.year);
   };
   const bool old = v.state.style == CalendarStyle::Julian;
-  std::string head = v.date.weekday + ", " + dayMonth(old ? j : g) + (old ? " с.с." : "") + " (" +
-                     dayMonth(old ? g : j) + (old ? ")" : " с.с.)");
-  std::string out = paint.Bold(v.date.red ? paint.Red(head) : head) + "\n";
-  for (const std::string& line : TextLines(v.official)) out += "  " + line + "\n";
+  std::string head = v.date.weekday;
+  head += ", ";
+  dayMonth(head, old ? j : g);
+  head += old ? " с.с. (" : " (";
+  dayMonth(head, old ? g : j);
+  head += old ? ")" : " с.с.)";
+  out += paint.Bold(v.date.red ? paint.Red(head) : head);
+  out += '\n';
+  AppendTextLines(out, v.official, "  ");
   // Each block: a heading, then its lines indented; every text is split on
-  // its own, so the end of one never runs into the start of the next.
-  auto block = [&](const std::string& title, const std::vector<std::string>& texts) {
-    std::string body;
-    for (const std::string& text : texts) {
-      for (const std::string& line : TextLines(text)) body += "  " + line + "\n";
-    }
-    if (!body.empty()) out += paint.Bold(title) + "\n" + body;
+  // its own, so the end of one never runs into the start of the next. A
+  // block with no lines is taken back, heading and all.
+  auto block = [&](std::string_view title, std::initializer_list<std::string_view> texts) {
+    const std::size_t before = out.size();
+    out += paint.Bold(std::string(title));
+    out += '\n';
+    bool any = false;
+    for (const std::string_view text : texts) any |= AppendTextLines(out, text, "  ");
+    if (!any) out.resize(before);
   };
   block("Православный календарь", {v.texts.feasts, v.texts.saints});
   block("Пост", {v.texts.fasts});
@@ -253,32 +265,44 @@ std::string DayText(const DayView& v, const Painter& paint) {
   block("Праздник дня", {v.holidays});
   block("Восточный календарь", {v.eastern.title, v.eastern.details});
   block("Пасха", {v.easter.orthodox + " (православная), " + v.easter.catholic + " (католическая)"});
-  std::vector<std::string> sky;
-  std::string moon = "Луна: " + s.moon.phaseCaption + ", " + s.moon.age;
-  if (s.moon.event) moon += "; " + s.moon.caption + " в " + NoBlanks(s.moon.detail);
-  sky.push_back(moon);
+  out += paint.Bold("Солнце и Луна");
+  out += '\n';
+  auto line = [&out](std::initializer_list<std::string_view> parts) {
+    out += "  ";
+    for (const std::string_view part : parts) out += part;
+    out += '\n';
+  };
+  if (s.moon.event) {
+    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age, "; ", s.moon.caption, " в ", NoBlanks(s.moon.detail)});
+  } else {
+    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age});
+  }
   if (s.sun.polar) {
-    sky.push_back("Солнце: " + s.sun.rise + " " + s.sun.set);
+    line({"Солнце: ", s.sun.rise, " ", s.sun.set});
   } else {
-    sky.push_back("Солнце: восход " + NoBlanks(s.sun.rise) + ", заход " + NoBlanks(s.sun.set) + ", долгота дня " +
-                  NoBlanks(s.sun.length));
+    line({"Солнце: восход ", NoBlanks(s.sun.rise), ", заход ", NoBlanks(s.sun.set), ", долгота дня ",
+          NoBlanks(s.sun.length)});
   }
-  sky.push_back("Сумерки: " + (s.twilight.caption == "Сутки" ? "сутки, " + s.twilight.period : s.twilight.period));
+  if (s.twilight.caption == "Сутки") {
+    line({"Сумерки: сутки, ", s.twilight.period});
+  } else {
+    line({"Сумерки: ", s.twilight.period});
+  }
   if (s.moonRiseSet.never) {
-    sky.push_back("Восход и заход Луны: " + s.moonRiseSet.neverUpper + " " + s.moonRiseSet.neverLower);
+    line({"Восход и заход Луны: ", s.moonRiseSet.neverUpper, " ", s.moonRiseSet.neverLower});
   } else {
-    const std::string rise = "восход " + NoBlanks(s.moonRiseSet.rise);
-    const std::string set = "заход " + NoBlanks(s.moonRiseSet.set);
-    sky.push_back("Восход и заход Луны: " + (s.moonRiseSet.setFirst ? set + ", " + rise : rise + ", " + set));
+    const std::string rise = NoBlanks(s.moonRiseSet.rise);
+    const std::string set = NoBlanks(s.moonRiseSet.set);
+    if (s.moonRiseSet.setFirst) {
+      line({"Восход и заход Луны: заход ", set, ", восход ", rise});
+    } else {
+      line({"Восход и заход Луны: восход ", rise, ", заход ", set});
+    }
   }
-  sky.push_back("Солнце в созвездии: " + s.sunConstellation.name + "; Луна в созвездии: " + s.moonConstellation.name);
+  line({"Солнце в созвездии: ", s.sunConstellation.name, "; Луна в созвездии: ", s.moonConstellation.name});
   const std::vector<std::string> nm = MoonDays(v.monthMoon.newMoon);
   const std::vector<std::string> fm = MoonDays(v.monthMoon.fullMoon);
-  sky.push_back("Новолуние: " + (nm.empty() ? "-" : Join(nm, ", ")) + "; полнолуние: " +
-                (fm.empty() ? "-" : Join(fm, ", ")));
-  out += paint.Bold("Солнце и Луна") + "\n";
-  for (const std::string& line : sky) out += "  " + line + "\n";
-  return out;
+  line({"Новолуние: ", nm.empty() ? "-" : Join(nm, ", "), "; полнолуние: ", fm.empty() ? "-" : Join(fm, ", ")});
 }
 
 }  // namespace
@@ -302,7 +326,7 @@ Result RunDay(const Options& o, const Environment& env) {
       r.out += '\n';
     } else {
       if (i) r.out += '\n';
-      r.out += DayText(v, paint);
+      AppendDayText(r.out, v, paint);
     }
     if (env.write && r.out.size() >= kStreamChunk) {
       env.write(r.out);

@@ -154,12 +154,29 @@ JsonWriter& JsonWriter::CloseArray() {
 }
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
+  // ", \"key\": " in one piece: a day's line has over fifty keys.
+  char buf[64];
+  std::size_t n = 0;
   if (depth_ > 0 && depth_ <= kDepth) {
-    if (!empty_[depth_ - 1]) out_ += ", ";
+    if (!empty_[depth_ - 1]) buf[n++] = ',', buf[n++] = ' ';
     empty_[depth_ - 1] = false;
   }
-  AppendJsonString(out_, key);
-  out_ += ": ";
+  bool plain = key.size() <= sizeof buf - 6;
+  for (std::size_t i = 0; plain && i < key.size(); ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    plain = c < 0x80 && kPlain[c];
+  }
+  if (!plain) {
+    out_.append(buf, n);
+    AppendJsonString(out_, key);
+    out_ += ": ";
+    return *this;
+  }
+  buf[n++] = '"';
+  key.copy(buf + n, key.size());
+  n += key.size();
+  buf[n++] = '"', buf[n++] = ':', buf[n++] = ' ';
+  out_.append(buf, n);
   return *this;
 }
 

@@ -133,9 +133,7 @@ std::size_t PassingRunEnd(std::string_view text, std::size_t i, const std::array
   return i;
 }
 
-std::string Printable(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendPrintable(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t run = PassingRunEnd(text, i, kPassing);
     out.append(text.substr(i, run - i));
@@ -157,7 +155,34 @@ std::string Printable(std::string_view text) {
     }
     i += n;
   }
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendPrintable(out, text);
   return out;
+}
+
+bool AppendTextLines(std::string& out, std::string_view text, std::string_view indent) {
+  bool any = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    // A record's padding blanks go before the escaping; a tab shows as a blank.
+    std::size_t kept = end;
+    while (kept > start && (text[kept - 1] == ' ' || text[kept - 1] == '\t')) --kept;
+    // Every byte shows as something: a line with any left is not empty.
+    if (kept > start) {
+      out += indent;
+      AppendPrintable(out, text.substr(start, kept - start));
+      out += '\n';
+      any = true;
+    }
+    start = end + 1;
+  }
+  return any;
 }
 
 std::vector<std::string> TextLines(std::string_view text) {
@@ -166,7 +191,6 @@ std::vector<std::string> TextLines(std::string_view text) {
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    // A record's padding blanks go before the escaping; a tab shows as a blank.
     std::size_t kept = end;
     while (kept > start && (text[kept - 1] == ' ' || text[kept - 1] == '\t')) --kept;
     std::string line = Printable(text.substr(start, kept - start));

@@ -58,11 +58,15 @@ TEST(CliOutputTest, WriterLayoutIsThatOfObjectsAndArrays) {
   inner.Str("c", "д\r\nе").Bool("t", true);
   JsonObject outer;
   outer.Raw("a", JsonArray({"1", "2"})).Raw("b", inner.Done()).Raw("e", JsonArray({})).Int("n", -3);
+  // Keys that need escapes, and one longer than any the tool writes.
+  const std::string longKey(100, 'k');
+  outer.Int("ключ \"x\"", 1).Int(longKey, 2);
   std::string written;
   orbelin::cli::JsonWriter w(written);
   w.Open().Key("a").OpenArray().Raw("1").Raw("2").CloseArray();
   w.Key("b").Open().Str("c", "д\r\nе").Key("t").Bool(true).Close();
-  w.Key("e").OpenArray().CloseArray().Key("n").Int(-3).Close();
+  w.Key("e").OpenArray().CloseArray().Key("n").Int(-3);
+  w.Key("ключ \"x\"").Int(1).Key(longKey).Int(2).Close();
   EXPECT_EQ(written, outer.Done());
 }
 
@@ -73,6 +77,14 @@ TEST(CliOutputTest, TextLinesBreakOnEveryKindOfLineEnd) {
   // A record's padding, tabs among it, goes; blanks and tabs inside stay as blanks.
   EXPECT_EQ(TextLines("\tа\tб \t" + std::string(900, ' ') + "\r\n \t \nв\x01 "),
             (std::vector<std::string>{" а б", "в\\x01"}));
+  // Written in place, the same lines after their indent.
+  for (const std::string text : {"один\r\nдва\rтри  \n\n\r\nчетыре\r", " \t \r\n", "", "а\x1b"}) {
+    std::string expected;
+    for (const std::string& line : TextLines(text)) expected += "  " + line + "\n";
+    std::string written = "до";
+    EXPECT_EQ(orbelin::cli::AppendTextLines(written, text, "  "), !expected.empty()) << text;
+    EXPECT_EQ(written, "до" + expected) << text;
+  }
 }
 
 // The writers scan eight bytes at a time where they can: every escape is
