@@ -56,11 +56,20 @@ std::optional<int> ClockOf(const std::string& text) {
   return minutes;
 }
 
-std::string JsonLocalTime(core::Date day, const std::string& clock, double offsetHours) {
+std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock, double offsetHours) {
   const std::optional<int> minutes = ClockOf(clock);
   if (!minutes) return "null";
-  char buf[64];
-  return JsonString(std::string_view(buf, WriteLocalTime(buf, day, *minutes, offsetHours)));
+  // Digits, dashes, colons and signs need no escape: the JSON string is the
+  // text in quotes, written straight into buf.
+  const std::size_t n = WriteLocalTime(buf.data() + 1, day, *minutes, offsetHours);
+  const std::string_view text(buf.data() + 1, n);
+  if (text.find_first_not_of("0123456789-+:T") != std::string_view::npos) {
+    const std::string escaped = JsonString(text);
+    return {buf.data(), escaped.copy(buf.data(), buf.size())};
+  }
+  buf[0] = '"';
+  buf[n + 1] = '"';
+  return {buf.data(), n + 2};
 }
 
 std::string JsonStringOrNull(const std::string& text) { return text.empty() ? "null" : JsonString(text); }

@@ -63,7 +63,7 @@ DayView ComposeDay(Date day, const Options& o, const Environment& env, const Pla
                    view::DayCache& cache) {
   DayView v;
   v.state = StateFor(day, o);
-  v.texts = view::ComposeDayTexts(day, v.state.displayedYear);
+  v.texts = cache.Texts(day, v.state.displayedYear);
   view::DayPanelInput in;
   in.state = &v.state;
   in.files = env.files;
@@ -109,18 +109,20 @@ int Quarter(const std::string& caption) {
 
 // The day's times, numbers and reasons, beside the display texts.
 void AppendSunData(JsonWriter& w, const DayView& v) {
+  JsonBuffer buf;
   const view::SunRows& sun = v.sky.sun;
   const Date day = v.state.selectedDate;
   const std::optional<int> length = ClockOf(sun.length);
   const bool polarDay = sun.polar && sun.rise == "Полярный";
-  w.Key("rise_at").Raw(sun.polar ? "null" : JsonLocalTime(day, sun.rise, v.utcOffset));
-  w.Key("set_at").Raw(sun.polar ? "null" : JsonLocalTime(day, sun.set, v.utcOffset));
+  w.Key("rise_at").Raw(sun.polar ? "null" : JsonLocalTime(buf, day, sun.rise, v.utcOffset));
+  w.Key("set_at").Raw(sun.polar ? "null" : JsonLocalTime(buf, day, sun.set, v.utcOffset));
   w.Key("length_minutes").Raw(sun.polar ? (polarDay ? "1440" : "0") : length ? std::to_string(*length) : "null");
   w.Key("reason").Raw(sun.polar ? JsonString(polarDay ? "polar_day" : "polar_night")
                                 : Reason(sun.rise, sun.set, "no_rise", "no_set"));
 }
 
 void AppendTwilightData(JsonWriter& w, const DayView& v) {
+  JsonBuffer buf;
   const view::TwilightRow& t = v.sky.twilight;
   const Date day = v.state.selectedDate;
   const bool whole = t.caption == "Сутки";
@@ -128,14 +130,15 @@ void AppendTwilightData(JsonWriter& w, const DayView& v) {
   const std::string start = whole || dash == std::string::npos ? "" : t.period.substr(0, dash);
   const std::string end = whole || dash == std::string::npos ? "" : t.period.substr(dash + 3);
   w.Key("twilight_times").Open();
-  w.Key("start_at").Raw(JsonLocalTime(day, start, v.utcOffset));
-  w.Key("end_at").Raw(JsonLocalTime(day, end, v.utcOffset));
+  w.Key("start_at").Raw(JsonLocalTime(buf, day, start, v.utcOffset));
+  w.Key("end_at").Raw(JsonLocalTime(buf, day, end, v.utcOffset));
   w.Key("reason").Raw(whole ? JsonString(t.period == "Светло" ? "light_all_night" : "dark_all_day")
                             : Reason(start, end, "no_start", "no_end"));
   w.Close();
 }
 
 void AppendMoonData(JsonWriter& w, const DayView& v) {
+  JsonBuffer buf;
   const view::SkyRows& s = v.sky;
   const Date day = v.state.selectedDate;
   static constexpr const char* kPhases[] = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
@@ -150,8 +153,8 @@ void AppendMoonData(JsonWriter& w, const DayView& v) {
     w.Key("phase").Raw("null").Key("event_at").Raw("null");
   }
   const view::MoonRiseRows& m = s.moonRiseSet;
-  w.Key("rise_at").Raw(m.never ? "null" : JsonLocalTime(day, m.rise, v.utcOffset));
-  w.Key("set_at").Raw(m.never ? "null" : JsonLocalTime(day, m.set, v.utcOffset));
+  w.Key("rise_at").Raw(m.never ? "null" : JsonLocalTime(buf, day, m.rise, v.utcOffset));
+  w.Key("set_at").Raw(m.never ? "null" : JsonLocalTime(buf, day, m.set, v.utcOffset));
   w.Key("reason").Raw(m.never ? JsonString(m.neverLower == "заходит" ? "never_sets" : "never_rises")
                               : Reason(m.rise, m.set, "no_rise", "no_set"));
 }
