@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "view/day_panel.h"
 
 namespace orbelin::cli {
@@ -86,13 +90,66 @@ constexpr std::array<bool, 128> kPassing = [] {
 
 }  // namespace
 
+namespace {
+
+#if defined(__SSE2__)
+// How many of the sixteen bytes at p pass as a whole, or 0: printable ASCII
+// other than '"' and '\\', and whole two- and three-byte sequences that are
+// plainly well formed (no C0, C1, E0 or ED lead, no C1 control after C2). A
+// sequence that runs past the sixteen is left for the next look. Anything
+// else is left to the byte-wise scan, which decides exactly.
+std::size_t SixteenPassing(const unsigned char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto is = [&v](int mask, int value) {
+    return _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(mask))),
+                          _mm_set1_epi8(static_cast<char>(value)));
+  };
+  auto equal = [&v](int value) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(value))); };
+  auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+  const unsigned high = bits(v);
+  // Below 0x20 as signed bytes takes in every byte from 0x80 up too: those
+  // are judged apart.
+  const __m128i asciiBad = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), equal(0x7f)),
+                                        _mm_or_si128(equal('"'), equal('\\')));
+  if ((bits(asciiBad) & ~high & 0xffffu) != 0) return 0;
+  if (high == 0) return 16;
+  const unsigned lead2 = bits(is(0xe0, 0xc0));
+  const unsigned lead3 = bits(is(0xf0, 0xe0));
+  const unsigned trail = bits(is(0xc0, 0x80));
+  const std::size_t n = (lead3 & 0x4000u) ? 14 : ((lead3 | lead2) & 0x8000u) ? 15 : 16;
+  const unsigned in = (1u << n) - 1;
+  if ((high & in) != ((lead2 | lead3 | trail) & in)) return 0;  // a four-byte lead or worse
+  // Every lead before n has its trail bytes before n, and every trail byte
+  // its lead: nothing torn or loose.
+  const unsigned trails = ((lead2 & in) << 1) | ((lead3 & in) << 1) | ((lead3 & in) << 2);
+  if (trails != (trail & in)) return 0;
+  const __m128i next = _mm_srli_si128(v, 1);
+  const __m128i c1 = _mm_and_si128(equal(0xc2), _mm_cmpeq_epi8(_mm_and_si128(next, _mm_set1_epi8(static_cast<char>(0xe0))),
+                                                              _mm_set1_epi8(static_cast<char>(0x80))));
+  const __m128i odd = _mm_or_si128(_mm_or_si128(is(0xfe, 0xc0), c1), _mm_or_si128(equal(0xe0), equal(0xed)));
+  return (bits(odd) & in) == 0 ? n : 0;
+}
+#endif
+
+}  // namespace
+
 std::size_t PassingRunEnd(std::string_view text, std::size_t i, const std::array<bool, 128>& ascii) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   while (i < size) {
+#if defined(__SSE2__)
+    // The day texts are mostly long runs that need no escape: sixteen bytes
+    // at once while they last.
+    if (i + 16 <= size) {
+      const std::size_t n = SixteenPassing(p + i);
+      if (n) {
+        i += n;
+        continue;
+      }
+    }
+#endif
     // Eight bytes at once where they are eight passing ASCII bytes or four
-    // two-byte letters led by C4 to DF (Cyrillic among them): the day texts
-    // are mostly made of such runs.
+    // two-byte letters led by C4 to DF (Cyrillic among them).
     if (i + 8 <= size) {
       std::uint64_t w;
       std::memcpy(&w, p + i, sizeof w);

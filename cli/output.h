@@ -26,6 +26,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i, char32_t& c
 // The end of the longest run from i on that needs no escape: the ASCII bytes
 // ascii lets pass, and well-formed UTF-8 past the C1 controls (U+0080 to
 // U+009F), which is nearly every text; shared by the text and JSON writers.
+// ascii lets pass at least the printable bytes other than '"' and '\\'.
 std::size_t PassingRunEnd(std::string_view text, std::size_t i, const std::array<bool, 128>& ascii);
 
 // Text from the data files made safe for a terminal: control characters

@@ -87,13 +87,14 @@ TEST(CliOutputTest, TextLinesBreakOnEveryKindOfLineEnd) {
   }
 }
 
-// The writers scan eight bytes at a time where they can: every escape is
+// The writers scan sixteen or eight bytes at a time where they can: every escape is
 // still found where a scan of one code point at a time finds it, at any
 // offset from the start of the text and in any neighbourhood.
 TEST(CliOutputTest, EscapesAreFoundAtEveryOffsetOfALongRun) {
   const std::string pieces[] = {"\x1b",     "\x7f",     "\xc2\x85", "\xc2\xa0", "\xc3\xa9", "\xc1\xbf",
                                 "\xd0",     "\xe2\x80\x94", "\xf0\x9f\x8c\x99", "\"", "\\", "\t",
-                                "\n",       "\xff",     "\x80"};
+                                "\n",       "\xff",     "\x80",     "\xe0\x80\xaf", "\xed\xa0\x80", "\xe0\xa4\x85",
+                                "\xc2\xab", "\xe2\x80", "\xef\xbb\xbf"};
   const std::string runs[] = {"ПравославныйКалендарь", "plain-ascii-text", "смесь mixed текст"};
   for (const std::string& run : runs) {
     for (const std::string& piece : pieces) {
