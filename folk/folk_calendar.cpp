@@ -3,6 +3,10 @@
 
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -242,11 +246,61 @@ constexpr void PutUtf8(char32_t c, Out& out, std::size_t& n) {
 // it is found in Folded: a UTF-8 match can only begin where a code point
 // does, and from there the bytes agree where the code points do. The day's
 // folk rules search four such texts, and bytes are searched far faster.
+#if defined(__SSE2__)
+// FoldedBytes of the sixteen bytes at in, written to out, when they are
+// ASCII and whole two-byte sequences led by C2 to DF (each folds to as many
+// bytes); the count of bytes done (15 when a letter runs past the sixteen),
+// or 0 for anything else.
+std::size_t FoldSixteen(const char* in, char* out) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  auto byte = [](int value) { return _mm_set1_epi8(static_cast<char>(value)); };
+  auto is = [&](__m128i x, int mask, int value) { return _mm_cmpeq_epi8(_mm_and_si128(x, byte(mask)), byte(value)); };
+  auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+  const unsigned high = bits(v);
+  const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(v, byte('A' - 1)), _mm_cmplt_epi8(v, byte('Z' + 1)));
+  __m128i shift = _mm_and_si128(capital, byte(0x20));
+  std::size_t n = 16;
+  if (high != 0) {
+    const __m128i leadMask = is(v, 0xe0, 0xc0);
+    const unsigned lead = bits(leadMask);
+    const unsigned trail = bits(is(v, 0xc0, 0x80));
+    n = (lead & 0x8000u) ? 15 : 16;
+    const unsigned in16 = (1u << n) - 1;
+    if ((high & in16) != ((lead | trail) & in16) || ((lead & in16) << 1) != (trail & in16)) return 0;
+    if ((bits(is(v, 0xfe, 0xc0)) & in16) != 0) return 0;  // C0, C1: overlong
+    // D0 80..AF: Ѐ..Я. Their trail bytes move by +10, +20 or -20, and the
+    // lead of the first and last sixteen becomes D1.
+    const __m128i afterD0 = _mm_slli_si128(_mm_cmpeq_epi8(v, byte(0xd0)), 1);
+    const __m128i a = _mm_and_si128(afterD0, is(v, 0xf0, 0x80));
+    const __m128i b = _mm_and_si128(afterD0, is(v, 0xf0, 0x90));
+    const __m128i c = _mm_and_si128(afterD0, is(v, 0xf0, 0xa0));
+    shift = _mm_or_si128(shift, _mm_and_si128(a, byte(0x10)));
+    shift = _mm_or_si128(shift, _mm_and_si128(b, byte(0x20)));
+    shift = _mm_or_si128(shift, _mm_and_si128(c, byte(0xe0)));
+    shift = _mm_or_si128(shift, _mm_and_si128(_mm_srli_si128(_mm_or_si128(a, c), 1), byte(0x01)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(v, shift));
+  return n;
+}
+#endif
+
 std::string FoldedBytes(std::string_view text) {
   // A stray byte (one in, two out) grows the most; a sequence never grows.
   std::string folded(text.size() * 2, '\0');
   std::size_t n = 0;
   for (std::size_t i = 0; i < text.size();) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they are plain (out never runs ahead of
+    // twice the input, so the sixteen written fit).
+    if (i + 16 <= text.size()) {
+      const std::size_t done = FoldSixteen(text.data() + i, folded.data() + n);
+      if (done) {
+        i += done;
+        n += done;
+        continue;
+      }
+    }
+#endif
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       folded[n++] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
