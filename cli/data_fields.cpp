@@ -63,7 +63,8 @@ std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::strin
   // text in quotes, written straight into buf.
   const std::size_t n = WriteLocalTime(buf.data() + 1, day, *minutes, offsetHours);
   const std::string_view text(buf.data() + 1, n);
-  if (text.find_first_not_of("0123456789-+:T") != std::string_view::npos) {
+  auto plain = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == ':' || c == 'T'; };
+  if (!std::all_of(text.begin(), text.end(), plain)) {
     const std::string escaped = JsonString(text);
     return {buf.data(), escaped.copy(buf.data(), buf.size())};
   }
