@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "cli/json.h"
-#include "core/paschal.h"
 #include "cli/output.h"
+#include "core/paschal.h"
 #include "view/sky_rows.h"
 #include "view/zone_offsets.h"
 
@@ -32,13 +32,20 @@ std::size_t WriteLocalTime(char* buf, core::Date day, int minutes, double offset
   // A clock past midnight belongs to the next day.
   const core::Ymd d = core::ToYmd(core::DateOnly(day) + minutes / 1440);
   minutes %= 1440;
-  const std::string date = IsoDate(d);  // at most 15 bytes
+  const std::string date = IsoDate(d);                        // at most 15 bytes
   const std::string zone = view::UtcOffsetText(offsetHours);  // at most 31
   std::size_t n = date.copy(buf, date.size());
-  const char clock[9] = {'T', static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10),
-                         ':', static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10),
-                         ':', '0', '0'};
-  for (const char c : clock) buf[n++] = c;
+  // Minutes stay within a day, so the hours have two digits.
+  const auto two = [&](int v) {
+    buf[n++] = static_cast<char>('0' + v / 10);
+    buf[n++] = static_cast<char>('0' + v % 10);
+  };
+  buf[n++] = 'T';
+  two(minutes / 60);
+  buf[n++] = ':';
+  two(minutes % 60);
+  buf[n++] = ':';
+  two(0);
   n += zone.copy(buf + n, std::min<std::size_t>(zone.size(), 64 - n));
   return n;
 }
@@ -56,14 +63,17 @@ std::optional<int> ClockOf(const std::string& text) {
   return minutes;
 }
 
-std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock, double offsetHours) {
+std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock,
+                               double offsetHours) {
   const std::optional<int> minutes = ClockOf(clock);
   if (!minutes) return "null";
   // Digits, dashes, colons and signs need no escape: the JSON string is the
   // text in quotes, written straight into buf.
   const std::size_t n = WriteLocalTime(buf.data() + 1, day, *minutes, offsetHours);
   const std::string_view text(buf.data() + 1, n);
-  auto plain = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == ':' || c == 'T'; };
+  auto plain = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == ':' || c == 'T';
+  };
   if (!std::all_of(text.begin(), text.end(), plain)) {
     const std::string escaped = JsonString(text);
     return {buf.data(), escaped.copy(buf.data(), buf.size())};

@@ -33,7 +33,8 @@ std::optional<int> ClockOf(const std::string& text);
 // six when escaped.
 using JsonBuffer = std::array<char, 400>;
 // LocalTime of a clock text as a JSON string written into buf, or null.
-std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock, double offsetHours);
+std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock,
+                               double offsetHours);
 
 // A JSON string, or null when text is empty.
 std::string JsonStringOrNull(const std::string& text);

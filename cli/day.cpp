@@ -276,15 +276,16 @@ void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
     out += '\n';
   };
   if (s.moon.event) {
-    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age, "; ", s.moon.caption, " в ", NoBlanks(s.moon.detail)});
+    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age, "; ", s.moon.caption, " в ",
+          NoBlanks(s.moon.detail)});
   } else {
     line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age});
   }
   if (s.sun.polar) {
     line({"Солнце: ", s.sun.rise, " ", s.sun.set});
   } else {
-    line({"Солнце: восход ", NoBlanks(s.sun.rise), ", заход ", NoBlanks(s.sun.set), ", долгота дня ",
-          NoBlanks(s.sun.length)});
+    line({"Солнце: восход ", NoBlanks(s.sun.rise), ", заход ", NoBlanks(s.sun.set),
+          ", долгота дня ", NoBlanks(s.sun.length)});
   }
   if (s.twilight.caption == "Сутки") {
     line({"Сумерки: сутки, ", s.twilight.period});
@@ -302,10 +303,12 @@ void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
       line({"Восход и заход Луны: восход ", rise, ", заход ", set});
     }
   }
-  line({"Солнце в созвездии: ", s.sunConstellation.name, "; Луна в созвездии: ", s.moonConstellation.name});
+  line({"Солнце в созвездии: ", s.sunConstellation.name,
+        "; Луна в созвездии: ", s.moonConstellation.name});
   const std::vector<std::string> nm = MoonDays(v.monthMoon.newMoon);
   const std::vector<std::string> fm = MoonDays(v.monthMoon.fullMoon);
-  line({"Новолуние: ", nm.empty() ? "-" : Join(nm, ", "), "; полнолуние: ", fm.empty() ? "-" : Join(fm, ", ")});
+  line({"Новолуние: ", nm.empty() ? "-" : Join(nm, ", "),
+        "; полнолуние: ", fm.empty() ? "-" : Join(fm, ", ")});
 }
 
 }  // namespace

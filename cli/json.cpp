@@ -32,7 +32,9 @@ void AppendEscaped(std::string& out, std::string_view text, bool eachCrALine) {
   const std::size_t size = text.size();
   // Keys and short values are plain ASCII: checked here, written at once.
   std::size_t i = 0;
-  while (i < size && static_cast<unsigned char>(text[i]) < 0x80 && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+  while (i < size && static_cast<unsigned char>(text[i]) < 0x80 &&
+         kPlain[static_cast<unsigned char>(text[i])])
+    ++i;
   out.append(text.data(), i);
   while (i < size) {
     const std::size_t run = PassingRunEnd(text, i, kPlain);

@@ -19,11 +19,17 @@ std::string IsoDate(const core::Ymd& d) {
   // Written by hand: a day's JSON holds several dates, and snprintf was a
   // tenth of its time. Years past four digits or below zero take snprintf.
   if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99 && d.day >= 0 && d.day <= 99) {
-    const auto digit = [](int v) { return static_cast<char>('0' + v); };
-    const char text[10] = {digit(d.year / 1000),     digit(d.year / 100 % 10), digit(d.year / 10 % 10),
-                           digit(d.year % 10),       '-',
-                           digit(d.month / 10),      digit(d.month % 10),      '-',
-                           digit(d.day / 10),        digit(d.day % 10)};
+    char text[10];
+    const auto two = [&text](std::size_t at, int v) {
+      text[at] = static_cast<char>('0' + v / 10);
+      text[at + 1] = static_cast<char>('0' + v % 10);
+    };
+    two(0, d.year / 100);
+    two(2, d.year % 100);
+    text[4] = '-';
+    two(5, d.month);
+    text[7] = '-';
+    two(8, d.day);
     return std::string(text, sizeof text);
   }
   char buf[16];
@@ -104,13 +110,16 @@ std::size_t SixteenPassing(const unsigned char* p) {
     return _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(mask))),
                           _mm_set1_epi8(static_cast<char>(value)));
   };
-  auto equal = [&v](int value) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(value))); };
+  auto equal = [&v](int value) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(value)));
+  };
   auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
   const unsigned high = bits(v);
   // Below 0x20 as signed bytes takes in every byte from 0x80 up too: those
   // are judged apart.
-  const __m128i asciiBad = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), equal(0x7f)),
-                                        _mm_or_si128(equal('"'), equal('\\')));
+  const __m128i asciiBad =
+      _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), equal(0x7f)),
+                   _mm_or_si128(equal('"'), equal('\\')));
   if ((bits(asciiBad) & ~high & 0xffffu) != 0) return 0;
   if (high == 0) return 16;
   const unsigned lead2 = bits(is(0xe0, 0xc0));
@@ -124,9 +133,11 @@ std::size_t SixteenPassing(const unsigned char* p) {
   const unsigned trails = ((lead2 & in) << 1) | ((lead3 & in) << 1) | ((lead3 & in) << 2);
   if (trails != (trail & in)) return 0;
   const __m128i next = _mm_srli_si128(v, 1);
-  const __m128i c1 = _mm_and_si128(equal(0xc2), _mm_cmpeq_epi8(_mm_and_si128(next, _mm_set1_epi8(static_cast<char>(0xe0))),
-                                                              _mm_set1_epi8(static_cast<char>(0x80))));
-  const __m128i odd = _mm_or_si128(_mm_or_si128(is(0xfe, 0xc0), c1), _mm_or_si128(equal(0xe0), equal(0xed)));
+  const __m128i c1 = _mm_and_si128(
+      equal(0xc2), _mm_cmpeq_epi8(_mm_and_si128(next, _mm_set1_epi8(static_cast<char>(0xe0))),
+                                  _mm_set1_epi8(static_cast<char>(0x80))));
+  const __m128i odd =
+      _mm_or_si128(_mm_or_si128(is(0xfe, 0xc0), c1), _mm_or_si128(equal(0xe0), equal(0xed)));
   return (bits(odd) & in) == 0 ? n : 0;
 }
 #endif
@@ -162,7 +173,8 @@ std::size_t PassingRunEnd(std::string_view text, std::size_t i, const std::array
         }
       } else if (std::endian::native == std::endian::little &&
                  (w & 0xc0e0c0e0c0e0c0e0ull) == 0x80c080c080c080c0ull && (w & 0x1cull) != 0 &&
-                 (w & 0x1c0000ull) != 0 && (w & 0x1c00000000ull) != 0 && (w & 0x1c000000000000ull) != 0) {
+                 (w & 0x1c0000ull) != 0 && (w & 0x1c00000000ull) != 0 &&
+                 (w & 0x1c000000000000ull) != 0) {
         i += 8;
         continue;
       }

@@ -254,10 +254,13 @@ constexpr void PutUtf8(char32_t c, Out& out, std::size_t& n) {
 std::size_t FoldSixteen(const char* in, char* out) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   auto byte = [](int value) { return _mm_set1_epi8(static_cast<char>(value)); };
-  auto is = [&](__m128i x, int mask, int value) { return _mm_cmpeq_epi8(_mm_and_si128(x, byte(mask)), byte(value)); };
+  auto is = [&](__m128i x, int mask, int value) {
+    return _mm_cmpeq_epi8(_mm_and_si128(x, byte(mask)), byte(value));
+  };
   auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
   const unsigned high = bits(v);
-  const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(v, byte('A' - 1)), _mm_cmplt_epi8(v, byte('Z' + 1)));
+  const __m128i capital =
+      _mm_and_si128(_mm_cmpgt_epi8(v, byte('A' - 1)), _mm_cmplt_epi8(v, byte('Z' + 1)));
   __m128i shift = _mm_and_si128(capital, byte(0x20));
   std::size_t n = 16;
   if (high != 0) {
@@ -266,7 +269,8 @@ std::size_t FoldSixteen(const char* in, char* out) {
     const unsigned trail = bits(is(v, 0xc0, 0x80));
     n = (lead & 0x8000u) ? 15 : 16;
     const unsigned in16 = (1u << n) - 1;
-    if ((high & in16) != ((lead | trail) & in16) || ((lead & in16) << 1) != (trail & in16)) return 0;
+    if ((high & in16) != ((lead | trail) & in16) || ((lead & in16) << 1) != (trail & in16))
+      return 0;
     if ((bits(is(v, 0xfe, 0xc0)) & in16) != 0) return 0;  // C0, C1: overlong
     // D0 80..AF: Ѐ..Я. Their trail bytes move by +10, +20 or -20, and the
     // lead of the first and last sixteen becomes D1.

@@ -20,10 +20,12 @@ std::string_view TrimSpaces(std::string_view text) {
   constexpr std::string_view kEight = "        ";
   std::size_t first = 0;
   std::size_t end = text.size();
-  while (end - first >= kEight.size() && text.substr(first, kEight.size()) == kEight) first += kEight.size();
+  while (end - first >= kEight.size() && text.substr(first, kEight.size()) == kEight)
+    first += kEight.size();
   while (first < end && text[first] == ' ') ++first;
   if (first == end) return {};
-  while (end - first >= kEight.size() && text.substr(end - kEight.size(), kEight.size()) == kEight) {
+  while (end - first >= kEight.size() &&
+         text.substr(end - kEight.size(), kEight.size()) == kEight) {
     end -= kEight.size();
   }
   while (text[end - 1] == ' ') --end;

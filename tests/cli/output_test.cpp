@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/output.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "cli/json.h"
-#include "cli/output.h"
 
 namespace {
 
@@ -91,10 +92,13 @@ TEST(CliOutputTest, TextLinesBreakOnEveryKindOfLineEnd) {
 // still found where a scan of one code point at a time finds it, at any
 // offset from the start of the text and in any neighbourhood.
 TEST(CliOutputTest, EscapesAreFoundAtEveryOffsetOfALongRun) {
-  const std::string pieces[] = {"\x1b",     "\x7f",     "\xc2\x85", "\xc2\xa0", "\xc3\xa9", "\xc1\xbf",
-                                "\xd0",     "\xe2\x80\x94", "\xf0\x9f\x8c\x99", "\"", "\\", "\t",
-                                "\n",       "\xff",     "\x80",     "\xe0\x80\xaf", "\xed\xa0\x80", "\xe0\xa4\x85",
-                                "\xc2\xab", "\xe2\x80", "\xef\xbb\xbf"};
+  const std::string pieces[] = {"\x1b",         "\x7f",         "\xc2\x85",
+                                "\xc2\xa0",     "\xc3\xa9",     "\xc1\xbf",
+                                "\xd0",         "\xe2\x80\x94", "\xf0\x9f\x8c\x99",
+                                "\"",           "\\",           "\t",
+                                "\n",           "\xff",         "\x80",
+                                "\xe0\x80\xaf", "\xed\xa0\x80", "\xe0\xa4\x85",
+                                "\xc2\xab",     "\xe2\x80",     "\xef\xbb\xbf"};
   const std::string runs[] = {"ПравославныйКалендарь", "plain-ascii-text", "смесь mixed текст"};
   for (const std::string& run : runs) {
     for (const std::string& piece : pieces) {
@@ -106,7 +110,8 @@ TEST(CliOutputTest, EscapesAreFoundAtEveryOffsetOfALongRun) {
         std::string printable;
         std::string json;
         // Only splits where a whole letter ends, as an escape sits between letters.
-        const bool whole = (static_cast<unsigned char>(tail.empty() ? 'a' : tail[0]) & 0xc0) != 0x80;
+        const bool whole =
+            (static_cast<unsigned char>(tail.empty() ? 'a' : tail[0]) & 0xc0) != 0x80;
         if (!whole) continue;
         printable = head + Printable(piece) + tail;
         json = JsonString(head);
@@ -123,8 +128,16 @@ TEST(CliOutputTest, EscapesAreFoundAtEveryOffsetOfALongRun) {
 // The day's texts go into the JSON as their display lines without a copy:
 // the same string as escaping the copy.
 TEST(CliOutputTest, DisplayLinesWrittenInPlace) {
-  const std::string texts[] = {"",           "\r",         "\n",          "один\r",         "один\r\n",
-                               "один\r\nдва", "a\r\n\r\nb\r", "\r\r\n\n",    "конец\n\n",    "\x01\xc2\x85\r"};
+  const std::string texts[] = {"",
+                               "\r",
+                               "\n",
+                               "один\r",
+                               "один\r\n",
+                               "один\r\nдва",
+                               "a\r\n\r\nb\r",
+                               "\r\r\n\n",
+                               "конец\n\n",
+                               "\x01\xc2\x85\r"};
   for (const std::string& text : texts) {
     std::string written;
     orbelin::cli::AppendJsonLines(written, text);
@@ -138,9 +151,9 @@ TEST(CliOutputTest, IsoDatesOfEveryWidth) {
     orbelin::core::Ymd day;
     const char* text;
   };
-  const Case kCases[] = {{{2027, 1, 3}, "2027-01-03"}, {{100, 12, 31}, "0100-12-31"},
+  const Case kCases[] = {{{2027, 1, 3}, "2027-01-03"},   {{100, 12, 31}, "0100-12-31"},
                          {{3000, 12, 31}, "3000-12-31"}, {{0, 1, 1}, "0000-01-01"},
-                         {{-1, 2, 9}, "-001-02-09"},    {{10000, 10, 10}, "10000-10-10"},
+                         {{-1, 2, 9}, "-001-02-09"},     {{10000, 10, 10}, "10000-10-10"},
                          {{2027, 100, 1}, "2027-100-01"}};
   for (const Case& c : kCases) EXPECT_EQ(IsoDate(c.day), c.text) << c.text;
 }

@@ -68,11 +68,13 @@ TEST(DayCacheTest, SameAsEachDayAlone) {
 TEST(DayCacheTest, TextsOfARunAreThoseOfEachDay) {
   DayCache cache([](Date) { return 3.0; }, nullptr);
   std::vector<Date> days;
-  for (Date d = core::MakeDate(2026, 1, 1); d <= core::MakeDate(2026, 3, 31); ++d) days.push_back(d);
+  for (Date d = core::MakeDate(2026, 1, 1); d <= core::MakeDate(2026, 3, 31); ++d)
+    days.push_back(d);
   days.push_back(core::MakeDate(2026, 2, 16));  // back into Maslenitsa
   days.push_back(core::MakeDate(2026, 2, 21));
   days.push_back(core::MakeDate(2026, 2, 23));  // Lent's first day, its eve skipped
-  for (Date d = core::MakeDate(2025, 12, 25); d <= core::MakeDate(2026, 1, 20); ++d) days.push_back(d);
+  for (Date d = core::MakeDate(2025, 12, 25); d <= core::MakeDate(2026, 1, 20); ++d)
+    days.push_back(d);
   for (const int year : {2025, 2026}) {
     for (const Date day : days) {
       const DayTexts want = ComposeDayTexts(day, year);
