@@ -99,11 +99,12 @@ constexpr std::array<bool, 128> kPassing = [] {
 namespace {
 
 #if defined(__SSE2__)
-// How many of the sixteen bytes at p pass as a whole, or 0: printable ASCII
-// other than '"' and '\\', and whole two- and three-byte sequences that are
-// plainly well formed (no C0, C1, E0 or ED lead, no C1 control after C2). A
-// sequence that runs past the sixteen is left for the next look. Anything
-// else is left to the byte-wise scan, which decides exactly.
+// How many of the sixteen bytes at p pass, from the first on, or 0:
+// printable ASCII other than '"' and '\\', and whole two- and three-byte
+// sequences that are plainly well formed (no C0, C1, E0 or ED lead, no C1
+// control after C2). A sequence that runs past the sixteen is left for the
+// next look, as is a chunk that holds a longer or broken one. Anything else
+// is left to the byte-wise scan, which decides exactly.
 std::size_t SixteenPassing(const unsigned char* p) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   auto is = [&v](int mask, int value) {
@@ -120,8 +121,13 @@ std::size_t SixteenPassing(const unsigned char* p) {
   const __m128i asciiBad =
       _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), equal(0x7f)),
                    _mm_or_si128(equal('"'), equal('\\')));
-  if ((bits(asciiBad) & ~high & 0xffffu) != 0) return 0;
-  if (high == 0) return 16;
+  // Up to the first byte that does not pass, where the letters before it
+  // are whole: then the byte-wise scan takes that one.
+  auto upTo = [](unsigned bad, std::size_t n) {
+    return bad == 0 ? n : static_cast<std::size_t>(std::countr_zero(bad));
+  };
+  const unsigned badAscii = bits(asciiBad) & ~high & 0xffffu;
+  if (high == 0) return upTo(badAscii, 16);
   const unsigned lead2 = bits(is(0xe0, 0xc0));
   const unsigned lead3 = bits(is(0xf0, 0xe0));
   const unsigned trail = bits(is(0xc0, 0x80));
@@ -138,7 +144,9 @@ std::size_t SixteenPassing(const unsigned char* p) {
                                   _mm_set1_epi8(static_cast<char>(0x80))));
   const __m128i odd =
       _mm_or_si128(_mm_or_si128(is(0xfe, 0xc0), c1), _mm_or_si128(equal(0xe0), equal(0xed)));
-  return (bits(odd) & in) == 0 ? n : 0;
+  // Every byte outside a letter's trail starts one: the first bad byte ends
+  // a run of whole letters.
+  return upTo((badAscii | bits(odd)) & in, n);
 }
 #endif
 
