@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folk/folk_calendar.h"
 
-#include <string.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -355,11 +354,31 @@ constexpr auto kFoldedTriggers = [] {
   return folded;
 }();
 
-// memmem looks at pairs of bytes: Cyrillic, where every other byte is D0 or
-// D1, would make a search by first byte stop at every letter.
+// A search by the fragment's first byte would stop at every letter of
+// Cyrillic text, where every other byte is D0 or D1, and memmem builds a
+// table per call; the day's eighteen searches of short texts look for the
+// first byte of the fragment that is neither (an occurrence has it at the
+// same distance from its start) and compare there.
 bool Contains(std::string_view text, std::string_view fragment) {
   if (fragment.empty()) return true;
-  return memmem(text.data(), text.size(), fragment.data(), fragment.size()) != nullptr;
+  if (fragment.size() > text.size()) return false;
+  std::size_t anchor = 0;
+  while (anchor + 1 < fragment.size() &&
+         (fragment[anchor] == '\xD0' || fragment[anchor] == '\xD1' || fragment[anchor] == ' ')) {
+    ++anchor;
+  }
+  const char* const first = text.data();
+  const std::size_t lastStart = text.size() - fragment.size();
+  const char* p = first + anchor;
+  const char* const end = first + lastStart + anchor + 1;  // past the last place the anchor may be
+  while (p < end) {
+    p = static_cast<const char*>(
+        std::memchr(p, fragment[anchor], static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (std::memcmp(p - anchor, fragment.data(), fragment.size()) == 0) return true;
+    ++p;
+  }
+  return false;
 }
 
 }  // namespace
