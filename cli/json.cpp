@@ -10,14 +10,10 @@ namespace orbelin::cli {
 
 namespace {
 
-// Bytes of ASCII that stand for themselves in a JSON string.
-constexpr bool PlainAscii(unsigned char c) {
-  return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-}
-
 constexpr std::array<bool, 128> kPlain = [] {
   std::array<bool, 128> plain{};
-  for (int c = 0; c < 128; ++c) plain[static_cast<std::size_t>(c)] = PlainAscii(static_cast<unsigned char>(c));
+  for (int c = 0; c < 128; ++c)
+    plain[static_cast<std::size_t>(c)] = PlainInString(static_cast<unsigned char>(c));
   return plain;
 }();
 
@@ -158,11 +154,7 @@ JsonWriter& JsonWriter::CloseArray() {
 JsonWriter& JsonWriter::Key(std::string_view key) {
   // ", \"key\": " in one piece: a day's line has over fifty keys.
   char buf[64];
-  std::size_t n = 0;
-  if (depth_ > 0 && depth_ <= kDepth) {
-    if (!empty_[depth_ - 1]) buf[n++] = ',', buf[n++] = ' ';
-    empty_[depth_ - 1] = false;
-  }
+  std::size_t n = KeySeparator(buf);
   bool plain = key.size() <= sizeof buf - 6;
   for (std::size_t i = 0; plain && i < key.size(); ++i) {
     const auto c = static_cast<unsigned char>(key[i]);

@@ -61,13 +61,16 @@ TEST(CliOutputTest, WriterLayoutIsThatOfObjectsAndArrays) {
   outer.Raw("a", JsonArray({"1", "2"})).Raw("b", inner.Done()).Raw("e", JsonArray({})).Int("n", -3);
   // Keys that need escapes, and one longer than any the tool writes.
   const std::string longKey(100, 'k');
-  outer.Int("ключ \"x\"", 1).Int(longKey, 2);
+  outer.Int("ключ \"x\"", 1)
+      .Int(longKey, 2)
+      .Int("a key of the program longer than the short ones", 3);
   std::string written;
   orbelin::cli::JsonWriter w(written);
   w.Open().Key("a").OpenArray().Raw("1").Raw("2").CloseArray();
   w.Key("b").Open().Str("c", "д\r\nе").Key("t").Bool(true).Close();
   w.Key("e").OpenArray().CloseArray().Key("n").Int(-3);
-  w.Key("ключ \"x\"").Int(1).Key(longKey).Int(2).Close();
+  w.Key("ключ \"x\"").Int(1).Key(longKey).Int(2);
+  w.Key("a key of the program longer than the short ones").Int(3).Close();
   EXPECT_EQ(written, outer.Done());
 }
 
