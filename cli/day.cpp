@@ -49,8 +49,9 @@ struct DayView {
   std::string holidays;
   core::PaskhaCaptions easter;
   view::SkyRows sky;
-  view::MonthMoonLabels monthMoon;
-  folk::EasternCaptions eastern;
+  // The cache's own, good until the next day is composed.
+  const view::MonthMoonLabels* monthMoon = nullptr;
+  const folk::EasternCaptions* eastern = nullptr;
   double utcOffset = 0;  // hours of the local clock on the day
   std::optional<astro::PhaseEvent> phase;  // the Moon's phase that falls on the day
   std::string official;  // the official calendar's line, "" for none
@@ -78,10 +79,10 @@ DayView ComposeDay(Date day, const Options& o, const Environment& env, const Pla
                            &cache.Samples()};
   v.phase = cache.PhaseOfDay(day);
   v.sky = view::ComposeSkyRows(sky, cache.Offset(), v.phase);
-  v.monthMoon = cache.MonthMoon(v.state);
+  v.monthMoon = &cache.MonthMoon(v.state);
   v.utcOffset = cache.Offset()(day);
   // The Eastern year begins by the new style, whatever the grid shows.
-  v.eastern = cache.Eastern(v.state.displayedYear);
+  v.eastern = &cache.Eastern(v.state.displayedYear);
   // Apart from "red", which keeps to Sundays and the user's marks.
   const official::Country country = CountryOf(o, env);
   view::WallMarks wall(view::WallOptions{country, true});
@@ -108,8 +109,7 @@ int Quarter(const std::string& caption) {
 }
 
 // The day's times, numbers and reasons, beside the display texts.
-void AppendSunData(JsonWriter& w, const DayView& v) {
-  JsonBuffer buf;
+void AppendSunData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::SunRows& sun = v.sky.sun;
   const Date day = v.state.selectedDate;
   const std::optional<int> length = ClockOf(sun.length);
@@ -121,8 +121,7 @@ void AppendSunData(JsonWriter& w, const DayView& v) {
                                 : Reason(sun.rise, sun.set, "no_rise", "no_set"));
 }
 
-void AppendTwilightData(JsonWriter& w, const DayView& v) {
-  JsonBuffer buf;
+void AppendTwilightData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::TwilightRow& t = v.sky.twilight;
   const Date day = v.state.selectedDate;
   const bool whole = t.caption == "Сутки";
@@ -137,8 +136,7 @@ void AppendTwilightData(JsonWriter& w, const DayView& v) {
   w.Close();
 }
 
-void AppendMoonData(JsonWriter& w, const DayView& v) {
-  JsonBuffer buf;
+void AppendMoonData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::SkyRows& s = v.sky;
   const Date day = v.state.selectedDate;
   static constexpr const char* kPhases[] = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
@@ -164,6 +162,7 @@ void AppendDayJson(std::string& out, const DayView& v) {
   const view::SkyRows& s = v.sky;
   const Date day = v.state.selectedDate;
   JsonWriter w(out);
+  JsonBuffer buf;  // the day's local times
   auto moonDays = [&w](const std::array<std::string, 2>& labels) {
     w.OpenArray();
     for (const std::string& d : MoonDays(labels)) w.Raw(d);
@@ -182,7 +181,7 @@ void AppendDayJson(std::string& out, const DayView& v) {
   w.Key("fasts").Lines(v.texts.fasts);
   w.Key("folk").Lines(v.texts.folk);
   w.Str("holidays", v.holidays);
-  w.Key("eastern").OpenArray().Str(v.eastern.title).Str(v.eastern.details).CloseArray();
+  w.Key("eastern").OpenArray().Str(v.eastern->title).Str(v.eastern->details).CloseArray();
   w.Key("easter")
       .Open()
       .Str("orthodox", v.easter.orthodox)
@@ -197,10 +196,10 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Str("rise", NoBlanks(s.sun.rise))
       .Str("set", NoBlanks(s.sun.set))
       .Str("length", NoBlanks(s.sun.length));
-  AppendSunData(w, v);
+  AppendSunData(w, v, buf);
   w.Close();
   w.Str("twilight", s.twilight.period);
-  AppendTwilightData(w, v);
+  AppendTwilightData(w, v, buf);
   w.Key("moon")
       .Open()
       .Str("caption", s.moon.phaseCaption)
@@ -211,7 +210,7 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Int(s.moon.picture)
       .Str("rise", s.moonRiseSet.never ? s.moonRiseSet.neverUpper : NoBlanks(s.moonRiseSet.rise))
       .Str("set", s.moonRiseSet.never ? s.moonRiseSet.neverLower : NoBlanks(s.moonRiseSet.set));
-  AppendMoonData(w, v);
+  AppendMoonData(w, v, buf);
   w.Close();
   w.Key("constellations")
       .Open()
@@ -219,9 +218,9 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Str("moon", s.moonConstellation.name)
       .Close();
   w.Key("month_moon_days").Open().Key("new");
-  moonDays(v.monthMoon.newMoon);
+  moonDays(v.monthMoon->newMoon);
   w.Key("full");
-  moonDays(v.monthMoon.fullMoon);
+  moonDays(v.monthMoon->fullMoon);
   w.Close();
   // The newest fields last.
   w.Str("official", v.official).Key("great_feast").Bool(v.greatFeast);
@@ -266,7 +265,7 @@ void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
   block("Пост", {v.texts.fasts});
   block("Народный календарь", {v.texts.folk});
   block("Праздник дня", {v.holidays});
-  block("Восточный календарь", {v.eastern.title, v.eastern.details});
+  block("Восточный календарь", {v.eastern->title, v.eastern->details});
   block("Пасха", {v.easter.orthodox + " (православная), " + v.easter.catholic + " (католическая)"});
   out += paint.Bold("Солнце и Луна");
   out += '\n';
@@ -305,8 +304,8 @@ void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
   }
   line({"Солнце в созвездии: ", s.sunConstellation.name,
         "; Луна в созвездии: ", s.moonConstellation.name});
-  const std::vector<std::string> nm = MoonDays(v.monthMoon.newMoon);
-  const std::vector<std::string> fm = MoonDays(v.monthMoon.fullMoon);
+  const std::vector<std::string> nm = MoonDays(v.monthMoon->newMoon);
+  const std::vector<std::string> fm = MoonDays(v.monthMoon->fullMoon);
   line({"Новолуние: ", nm.empty() ? "-" : Join(nm, ", "),
         "; полнолуние: ", fm.empty() ? "-" : Join(fm, ", ")});
 }
