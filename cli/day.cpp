@@ -65,8 +65,12 @@ DayView ComposeDay(Date day, const Options& o, const Environment& env, const Pla
   DayView v;
   v.state = StateFor(day, o);
   v.texts = cache.Texts(day, v.state.displayedYear);
+  // Of the panel only the date and the holidays are read: the block's texts
+  // are the day's texts above, so it is asked for none.
+  core::ViewState panelState = v.state;
+  panelState.calendarBlock = core::CalendarBlock::None;
   view::DayPanelInput in;
-  in.state = &v.state;
+  in.state = &panelState;
   in.files = env.files;
   in.texts = &v.texts;
   in.moveable = &cache.Moveable(core::Month(day));
