@@ -134,15 +134,22 @@ SummerTimeWindow SummerTimeOffset(const core::ViewState& view,
   auto firstCandidate = [&](int month, int week) {
     return week == 5 ? monthLengths[month] - 6 : (week - 1) * 7 + 1;
   };
+  // The seven candidates are consecutive days: the first one's weekday gives
+  // the others' (this runs for every time of every day shown).
+  const core::Date firstStart =
+      core::MakeDate(year, rule.startMonth, firstCandidate(rule.startMonth, rule.startWeek));
+  const core::Date firstEnd =
+      core::MakeDate(year, rule.endMonth, firstCandidate(rule.endMonth, rule.endWeek));
+  // Weekday counts 1 (Monday) to 7 (Sunday), the rule 0 (Sunday) to 6.
+  const int startFrom = core::Weekday(firstStart) - 1;
+  const int endFrom = core::Weekday(firstEnd) - 1;
   for (int i = 0; i < 7; ++i) {
-    const core::Date start =
-        core::MakeDate(year, rule.startMonth, firstCandidate(rule.startMonth, rule.startWeek) + i);
-    if (core::Weekday(start) % 7 == rule.startWeekday) {
-      window.startDay = static_cast<int>(start - newYear);
+    if (((startFrom + i) % 7 + 1) % 7 == rule.startWeekday) {
+      window.startDay = static_cast<int>(firstStart + i - newYear);
     }
-    const core::Date end =
-        core::MakeDate(year, rule.endMonth, firstCandidate(rule.endMonth, rule.endWeek) + i);
-    if (core::Weekday(end) % 7 == rule.endWeekday) window.endDay = static_cast<int>(end - newYear);
+    if (((endFrom + i) % 7 + 1) % 7 == rule.endWeekday) {
+      window.endDay = static_cast<int>(firstEnd + i - newYear);
+    }
   }
   const int d = static_cast<int>(std::floor(view.selectedDate) - newYear);
   if (!rule.observed) return window;

@@ -15,6 +15,7 @@
 #include "tests/support/sample_holidays.h"
 #include "view/coming_up_view.h"
 #include "view/date_labels.h"
+#include "view/day_cache.h"
 #include "view/day_panel.h"
 #include "view/day_search.h"
 #include "view/holidays_view.h"
@@ -94,6 +95,15 @@ void BM_DayPanel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DayPanel)->Unit(benchmark::kMicrosecond);
+
+// A run of days' church and folk texts, as orbelin-cli day and the year's
+// lists compose them: the folk rules read each day's church texts.
+void BM_DayTexts(benchmark::State& state) {
+  view::DayCache cache([](core::Date) { return 3.0; }, nullptr);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cache.Texts(NextDay(i), 2026));
+}
+BENCHMARK(BM_DayTexts)->Unit(benchmark::kMicrosecond);
 
 // A new month in the grid: captions and holiday colours of its days, its
 // moon days and the Easter labels of its year.

@@ -5,8 +5,10 @@
 // the same bytes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/date.h"
 
@@ -27,8 +29,19 @@ std::string LocalTime(core::Date day, int minutes, double offsetHours);
 // text that holds no time (" - - - - ", "----").
 std::optional<int> ClockOf(const std::string& text);
 
-// LocalTime of a clock text as a JSON string, or null.
-std::string JsonLocalTime(core::Date day, const std::string& clock, double offsetHours);
+// Room for JsonLocalTime (a local time is at most 64 bytes, each at most
+// six when escaped), and the date and offset texts of the last time written,
+// which the other times of the day share.
+struct JsonBuffer {
+  std::array<char, 400> text;
+  bool known = false;
+  core::Date date = 0;
+  double offsetHours = 0;
+  std::string dateText, zone;
+};
+// LocalTime of a clock text as a JSON string written into buf, or null.
+std::string_view JsonLocalTime(JsonBuffer& buf, core::Date day, const std::string& clock,
+                               double offsetHours);
 
 // A JSON string, or null when text is empty.
 std::string JsonStringOrNull(const std::string& text);

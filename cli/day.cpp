@@ -49,8 +49,9 @@ struct DayView {
   std::string holidays;
   core::PaskhaCaptions easter;
   view::SkyRows sky;
-  view::MonthMoonLabels monthMoon;
-  folk::EasternCaptions eastern;
+  // The cache's own, good until the next day is composed.
+  const view::MonthMoonLabels* monthMoon = nullptr;
+  const folk::EasternCaptions* eastern = nullptr;
   double utcOffset = 0;  // hours of the local clock on the day
   std::optional<astro::PhaseEvent> phase;  // the Moon's phase that falls on the day
   std::string official;  // the official calendar's line, "" for none
@@ -63,9 +64,13 @@ DayView ComposeDay(Date day, const Options& o, const Environment& env, const Pla
                    view::DayCache& cache) {
   DayView v;
   v.state = StateFor(day, o);
-  v.texts = view::ComposeDayTexts(day, v.state.displayedYear);
+  v.texts = cache.Texts(day, v.state.displayedYear);
+  // Of the panel only the date and the holidays are read: the block's texts
+  // are the day's texts above, so it is asked for none.
+  core::ViewState panelState = v.state;
+  panelState.calendarBlock = core::CalendarBlock::None;
   view::DayPanelInput in;
-  in.state = &v.state;
+  in.state = &panelState;
   in.files = env.files;
   in.texts = &v.texts;
   in.moveable = &cache.Moveable(core::Month(day));
@@ -78,10 +83,10 @@ DayView ComposeDay(Date day, const Options& o, const Environment& env, const Pla
                            &cache.Samples()};
   v.phase = cache.PhaseOfDay(day);
   v.sky = view::ComposeSkyRows(sky, cache.Offset(), v.phase);
-  v.monthMoon = cache.MonthMoon(v.state);
+  v.monthMoon = &cache.MonthMoon(v.state);
   v.utcOffset = cache.Offset()(day);
   // The Eastern year begins by the new style, whatever the grid shows.
-  v.eastern = cache.Eastern(v.state.displayedYear);
+  v.eastern = &cache.Eastern(v.state.displayedYear);
   // Apart from "red", which keeps to Sundays and the user's marks.
   const official::Country country = CountryOf(o, env);
   view::WallMarks wall(view::WallOptions{country, true});
@@ -108,19 +113,19 @@ int Quarter(const std::string& caption) {
 }
 
 // The day's times, numbers and reasons, beside the display texts.
-void AppendSunData(JsonWriter& w, const DayView& v) {
+void AppendSunData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::SunRows& sun = v.sky.sun;
   const Date day = v.state.selectedDate;
   const std::optional<int> length = ClockOf(sun.length);
   const bool polarDay = sun.polar && sun.rise == "Полярный";
-  w.Key("rise_at").Raw(sun.polar ? "null" : JsonLocalTime(day, sun.rise, v.utcOffset));
-  w.Key("set_at").Raw(sun.polar ? "null" : JsonLocalTime(day, sun.set, v.utcOffset));
+  w.Key("rise_at").Raw(sun.polar ? "null" : JsonLocalTime(buf, day, sun.rise, v.utcOffset));
+  w.Key("set_at").Raw(sun.polar ? "null" : JsonLocalTime(buf, day, sun.set, v.utcOffset));
   w.Key("length_minutes").Raw(sun.polar ? (polarDay ? "1440" : "0") : length ? std::to_string(*length) : "null");
   w.Key("reason").Raw(sun.polar ? JsonString(polarDay ? "polar_day" : "polar_night")
                                 : Reason(sun.rise, sun.set, "no_rise", "no_set"));
 }
 
-void AppendTwilightData(JsonWriter& w, const DayView& v) {
+void AppendTwilightData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::TwilightRow& t = v.sky.twilight;
   const Date day = v.state.selectedDate;
   const bool whole = t.caption == "Сутки";
@@ -128,14 +133,14 @@ void AppendTwilightData(JsonWriter& w, const DayView& v) {
   const std::string start = whole || dash == std::string::npos ? "" : t.period.substr(0, dash);
   const std::string end = whole || dash == std::string::npos ? "" : t.period.substr(dash + 3);
   w.Key("twilight_times").Open();
-  w.Key("start_at").Raw(JsonLocalTime(day, start, v.utcOffset));
-  w.Key("end_at").Raw(JsonLocalTime(day, end, v.utcOffset));
+  w.Key("start_at").Raw(JsonLocalTime(buf, day, start, v.utcOffset));
+  w.Key("end_at").Raw(JsonLocalTime(buf, day, end, v.utcOffset));
   w.Key("reason").Raw(whole ? JsonString(t.period == "Светло" ? "light_all_night" : "dark_all_day")
                             : Reason(start, end, "no_start", "no_end"));
   w.Close();
 }
 
-void AppendMoonData(JsonWriter& w, const DayView& v) {
+void AppendMoonData(JsonWriter& w, const DayView& v, JsonBuffer& buf) {
   const view::SkyRows& s = v.sky;
   const Date day = v.state.selectedDate;
   static constexpr const char* kPhases[] = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
@@ -150,8 +155,8 @@ void AppendMoonData(JsonWriter& w, const DayView& v) {
     w.Key("phase").Raw("null").Key("event_at").Raw("null");
   }
   const view::MoonRiseRows& m = s.moonRiseSet;
-  w.Key("rise_at").Raw(m.never ? "null" : JsonLocalTime(day, m.rise, v.utcOffset));
-  w.Key("set_at").Raw(m.never ? "null" : JsonLocalTime(day, m.set, v.utcOffset));
+  w.Key("rise_at").Raw(m.never ? "null" : JsonLocalTime(buf, day, m.rise, v.utcOffset));
+  w.Key("set_at").Raw(m.never ? "null" : JsonLocalTime(buf, day, m.set, v.utcOffset));
   w.Key("reason").Raw(m.never ? JsonString(m.neverLower == "заходит" ? "never_sets" : "never_rises")
                               : Reason(m.rise, m.set, "no_rise", "no_set"));
 }
@@ -161,6 +166,7 @@ void AppendDayJson(std::string& out, const DayView& v) {
   const view::SkyRows& s = v.sky;
   const Date day = v.state.selectedDate;
   JsonWriter w(out);
+  JsonBuffer buf;  // the day's local times
   auto moonDays = [&w](const std::array<std::string, 2>& labels) {
     w.OpenArray();
     for (const std::string& d : MoonDays(labels)) w.Raw(d);
@@ -173,13 +179,13 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Key("weekday_number")
       .Int(core::Weekday(day) == 0 ? 7 : core::Weekday(day))
       .Key("red")
-      .Bool(v.date.red)
-      .Str("feasts", Lines(v.texts.feasts))
-      .Str("saints", Lines(v.texts.saints))
-      .Str("fasts", Lines(v.texts.fasts))
-      .Str("folk", Lines(v.texts.folk))
-      .Str("holidays", v.holidays);
-  w.Key("eastern").OpenArray().Str(v.eastern.title).Str(v.eastern.details).CloseArray();
+      .Bool(v.date.red);
+  w.Key("feasts").Lines(v.texts.feasts);
+  w.Key("saints").Lines(v.texts.saints);
+  w.Key("fasts").Lines(v.texts.fasts);
+  w.Key("folk").Lines(v.texts.folk);
+  w.Str("holidays", v.holidays);
+  w.Key("eastern").OpenArray().Str(v.eastern->title).Str(v.eastern->details).CloseArray();
   w.Key("easter")
       .Open()
       .Str("orthodox", v.easter.orthodox)
@@ -194,10 +200,10 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Str("rise", NoBlanks(s.sun.rise))
       .Str("set", NoBlanks(s.sun.set))
       .Str("length", NoBlanks(s.sun.length));
-  AppendSunData(w, v);
+  AppendSunData(w, v, buf);
   w.Close();
   w.Str("twilight", s.twilight.period);
-  AppendTwilightData(w, v);
+  AppendTwilightData(w, v, buf);
   w.Key("moon")
       .Open()
       .Str("caption", s.moon.phaseCaption)
@@ -208,7 +214,7 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Int(s.moon.picture)
       .Str("rise", s.moonRiseSet.never ? s.moonRiseSet.neverUpper : NoBlanks(s.moonRiseSet.rise))
       .Str("set", s.moonRiseSet.never ? s.moonRiseSet.neverLower : NoBlanks(s.moonRiseSet.set));
-  AppendMoonData(w, v);
+  AppendMoonData(w, v, buf);
   w.Close();
   w.Key("constellations")
       .Open()
@@ -216,69 +222,96 @@ void AppendDayJson(std::string& out, const DayView& v) {
       .Str("moon", s.moonConstellation.name)
       .Close();
   w.Key("month_moon_days").Open().Key("new");
-  moonDays(v.monthMoon.newMoon);
+  moonDays(v.monthMoon->newMoon);
   w.Key("full");
-  moonDays(v.monthMoon.fullMoon);
+  moonDays(v.monthMoon->fullMoon);
   w.Close();
   // The newest fields last.
   w.Str("official", v.official).Key("great_feast").Bool(v.greatFeast);
   w.Close();
 }
 
-std::string DayText(const DayView& v, const Painter& paint) {
+// The day as text, appended to out: written in place, as a run of days
+// makes thousands of these.
+void AppendDayText(std::string& out, const DayView& v, const Painter& paint) {
   const view::SkyRows& s = v.sky;
   const core::Ymd g = core::ToYmd(v.state.selectedDate);
   const core::Ymd j = core::JulianCalendarDate(v.state.selectedDate);
-  auto dayMonth = [](const core::Ymd& d) {
-    return std::to_string(d.day) + " " + std::string(core::kMonthGenitive[static_cast<std::size_t>(d.month - 1)]) +
-           " " + std::to_string(d.year);
+  auto dayMonth = [](std::string& to, const core::Ymd& d) {
+    to += std::to_string(d.day);
+    to += ' ';
+    to += core::kMonthGenitive[static_cast<std::size_t>(d.month - 1)];
+    to += ' ';
+    to += std::to_string(d.year);
   };
   const bool old = v.state.style == CalendarStyle::Julian;
-  std::string head = v.date.weekday + ", " + dayMonth(old ? j : g) + (old ? " с.с." : "") + " (" +
-                     dayMonth(old ? g : j) + (old ? ")" : " с.с.)");
-  std::string out = paint.Bold(v.date.red ? paint.Red(head) : head) + "\n";
-  for (const std::string& line : TextLines(v.official)) out += "  " + line + "\n";
+  std::string head = v.date.weekday;
+  head += ", ";
+  dayMonth(head, old ? j : g);
+  head += old ? " с.с. (" : " (";
+  dayMonth(head, old ? g : j);
+  head += old ? ")" : " с.с.)";
+  out += paint.Bold(v.date.red ? paint.Red(head) : head);
+  out += '\n';
+  AppendTextLines(out, v.official, "  ");
   // Each block: a heading, then its lines indented; every text is split on
-  // its own, so the end of one never runs into the start of the next.
-  auto block = [&](const std::string& title, const std::vector<std::string>& texts) {
-    std::string body;
-    for (const std::string& text : texts) {
-      for (const std::string& line : TextLines(text)) body += "  " + line + "\n";
-    }
-    if (!body.empty()) out += paint.Bold(title) + "\n" + body;
+  // its own, so the end of one never runs into the start of the next. A
+  // block with no lines is taken back, heading and all.
+  auto block = [&](std::string_view title, std::initializer_list<std::string_view> texts) {
+    const std::size_t before = out.size();
+    out += paint.Bold(std::string(title));
+    out += '\n';
+    bool any = false;
+    for (const std::string_view text : texts) any |= AppendTextLines(out, text, "  ");
+    if (!any) out.resize(before);
   };
   block("Православный календарь", {v.texts.feasts, v.texts.saints});
   block("Пост", {v.texts.fasts});
   block("Народный календарь", {v.texts.folk});
   block("Праздник дня", {v.holidays});
-  block("Восточный календарь", {v.eastern.title, v.eastern.details});
+  block("Восточный календарь", {v.eastern->title, v.eastern->details});
   block("Пасха", {v.easter.orthodox + " (православная), " + v.easter.catholic + " (католическая)"});
-  std::vector<std::string> sky;
-  std::string moon = "Луна: " + s.moon.phaseCaption + ", " + s.moon.age;
-  if (s.moon.event) moon += "; " + s.moon.caption + " в " + NoBlanks(s.moon.detail);
-  sky.push_back(moon);
+  out += paint.Bold("Солнце и Луна");
+  out += '\n';
+  auto line = [&out](std::initializer_list<std::string_view> parts) {
+    out += "  ";
+    for (const std::string_view part : parts) out += part;
+    out += '\n';
+  };
+  if (s.moon.event) {
+    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age, "; ", s.moon.caption, " в ",
+          NoBlanks(s.moon.detail)});
+  } else {
+    line({"Луна: ", s.moon.phaseCaption, ", ", s.moon.age});
+  }
   if (s.sun.polar) {
-    sky.push_back("Солнце: " + s.sun.rise + " " + s.sun.set);
+    line({"Солнце: ", s.sun.rise, " ", s.sun.set});
   } else {
-    sky.push_back("Солнце: восход " + NoBlanks(s.sun.rise) + ", заход " + NoBlanks(s.sun.set) + ", долгота дня " +
-                  NoBlanks(s.sun.length));
+    line({"Солнце: восход ", NoBlanks(s.sun.rise), ", заход ", NoBlanks(s.sun.set),
+          ", долгота дня ", NoBlanks(s.sun.length)});
   }
-  sky.push_back("Сумерки: " + (s.twilight.caption == "Сутки" ? "сутки, " + s.twilight.period : s.twilight.period));
+  if (s.twilight.caption == "Сутки") {
+    line({"Сумерки: сутки, ", s.twilight.period});
+  } else {
+    line({"Сумерки: ", s.twilight.period});
+  }
   if (s.moonRiseSet.never) {
-    sky.push_back("Восход и заход Луны: " + s.moonRiseSet.neverUpper + " " + s.moonRiseSet.neverLower);
+    line({"Восход и заход Луны: ", s.moonRiseSet.neverUpper, " ", s.moonRiseSet.neverLower});
   } else {
-    const std::string rise = "восход " + NoBlanks(s.moonRiseSet.rise);
-    const std::string set = "заход " + NoBlanks(s.moonRiseSet.set);
-    sky.push_back("Восход и заход Луны: " + (s.moonRiseSet.setFirst ? set + ", " + rise : rise + ", " + set));
+    const std::string rise = NoBlanks(s.moonRiseSet.rise);
+    const std::string set = NoBlanks(s.moonRiseSet.set);
+    if (s.moonRiseSet.setFirst) {
+      line({"Восход и заход Луны: заход ", set, ", восход ", rise});
+    } else {
+      line({"Восход и заход Луны: восход ", rise, ", заход ", set});
+    }
   }
-  sky.push_back("Солнце в созвездии: " + s.sunConstellation.name + "; Луна в созвездии: " + s.moonConstellation.name);
-  const std::vector<std::string> nm = MoonDays(v.monthMoon.newMoon);
-  const std::vector<std::string> fm = MoonDays(v.monthMoon.fullMoon);
-  sky.push_back("Новолуние: " + (nm.empty() ? "-" : Join(nm, ", ")) + "; полнолуние: " +
-                (fm.empty() ? "-" : Join(fm, ", ")));
-  out += paint.Bold("Солнце и Луна") + "\n";
-  for (const std::string& line : sky) out += "  " + line + "\n";
-  return out;
+  line({"Солнце в созвездии: ", s.sunConstellation.name,
+        "; Луна в созвездии: ", s.moonConstellation.name});
+  const std::vector<std::string> nm = MoonDays(v.monthMoon->newMoon);
+  const std::vector<std::string> fm = MoonDays(v.monthMoon->fullMoon);
+  line({"Новолуние: ", nm.empty() ? "-" : Join(nm, ", "),
+        "; полнолуние: ", fm.empty() ? "-" : Join(fm, ", ")});
 }
 
 }  // namespace
@@ -302,7 +335,7 @@ Result RunDay(const Options& o, const Environment& env) {
       r.out += '\n';
     } else {
       if (i) r.out += '\n';
-      r.out += DayText(v, paint);
+      AppendDayText(r.out, v, paint);
     }
     if (env.write && r.out.size() >= kStreamChunk) {
       env.write(r.out);

@@ -10,23 +10,28 @@ namespace orbelin::cli {
 
 namespace {
 
-// Bytes of ASCII that stand for themselves in a JSON string.
-constexpr bool PlainAscii(unsigned char c) {
-  return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-}
-
 constexpr std::array<bool, 128> kPlain = [] {
   std::array<bool, 128> plain{};
-  for (int c = 0; c < 128; ++c) plain[static_cast<std::size_t>(c)] = PlainAscii(static_cast<unsigned char>(c));
+  for (int c = 0; c < 128; ++c)
+    plain[static_cast<std::size_t>(c)] = PlainInString(static_cast<unsigned char>(c));
   return plain;
 }();
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) {
+namespace {
+
+// JSON string escapes; with eachCrALine, a CR before a LF is a line of its
+// own (as DisplayLines makes it) instead of one break with the LF.
+void AppendEscaped(std::string& out, std::string_view text, bool eachCrALine) {
   out += '"';
   const std::size_t size = text.size();
+  // Keys and short values are plain ASCII: checked here, written at once.
   std::size_t i = 0;
+  while (i < size && static_cast<unsigned char>(text[i]) < 0x80 &&
+         kPlain[static_cast<unsigned char>(text[i])])
+    ++i;
+  out.append(text.data(), i);
   while (i < size) {
     const std::size_t run = PassingRunEnd(text, i, kPlain);
     out.append(text.data() + i, run - i);
@@ -38,7 +43,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
       case '\\': out += "\\\\"; break;
       case '\r':
         out += "\\n";
-        if (i + 1 < size && text[i + 1] == '\n') ++i;  // CR LF is one break
+        if (!eachCrALine && i + 1 < size && text[i + 1] == '\n') ++i;  // CR LF is one break
         break;
       case '\n': out += "\\n"; break;
       case '\t': out += "\\t"; break;
@@ -59,6 +64,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
     ++i;
   }
   out += '"';
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+
+void AppendJsonLines(std::string& out, std::string_view text) {
+  // DisplayLines: every CR a line feed, the last line feed dropped.
+  if (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+  AppendEscaped(out, text, true);
 }
 
 std::string JsonString(std::string_view text) {
@@ -137,18 +152,37 @@ JsonWriter& JsonWriter::CloseArray() {
 }
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
-  if (depth_ > 0 && depth_ <= kDepth) {
-    if (!empty_[depth_ - 1]) out_ += ", ";
-    empty_[depth_ - 1] = false;
+  // ", \"key\": " in one piece: a day's line has over fifty keys.
+  char buf[64];
+  std::size_t n = KeySeparator(buf);
+  bool plain = key.size() <= sizeof buf - 6;
+  for (std::size_t i = 0; plain && i < key.size(); ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    plain = c < 0x80 && kPlain[c];
   }
-  AppendJsonString(out_, key);
-  out_ += ": ";
+  if (!plain) {
+    out_.append(buf, n);
+    AppendJsonString(out_, key);
+    out_ += ": ";
+    return *this;
+  }
+  buf[n++] = '"';
+  key.copy(buf + n, key.size());
+  n += key.size();
+  buf[n++] = '"', buf[n++] = ':', buf[n++] = ' ';
+  out_.append(buf, n);
   return *this;
 }
 
 JsonWriter& JsonWriter::Str(std::string_view value) {
   Next();
   AppendJsonString(out_, value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Lines(std::string_view text) {
+  Next();
+  AppendJsonLines(out_, text);
   return *this;
 }
 

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folk/folk_calendar.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -214,11 +219,128 @@ std::u32string Folded(std::string_view text) {
   return folded;
 }
 
-// The rules' triggers folded as Folded does, once, when the program is built.
+// A code point as UTF-8 would write it, up to U+1FFFFF (what NextCodePoint
+// can give), put into out at n.
+template <typename Out>
+constexpr void PutUtf8(char32_t c, Out& out, std::size_t& n) {
+  auto put = [&](char32_t v) { out[n++] = static_cast<char>(v); };
+  if (c < 0x80) {
+    put(c);
+  } else if (c < 0x800) {
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  } else {
+    put(0xF0 | (c >> 18));
+    put(0x80 | ((c >> 12) & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+}
+
+// Folded written back as UTF-8. A folded trigger is found in it exactly where
+// it is found in Folded: a UTF-8 match can only begin where a code point
+// does, and from there the bytes agree where the code points do. The day's
+// folk rules search four such texts, and bytes are searched far faster.
+#if defined(__SSE2__)
+// FoldedBytes of the sixteen bytes at in, written to out, when they are
+// ASCII and whole two-byte sequences led by C2 to DF (each folds to as many
+// bytes); the count of bytes done (15 when a letter runs past the sixteen),
+// or 0 for anything else.
+std::size_t FoldSixteen(const char* in, char* out) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  auto byte = [](int value) { return _mm_set1_epi8(static_cast<char>(value)); };
+  auto is = [&](__m128i x, int mask, int value) {
+    return _mm_cmpeq_epi8(_mm_and_si128(x, byte(mask)), byte(value));
+  };
+  auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+  const unsigned high = bits(v);
+  const __m128i capital =
+      _mm_and_si128(_mm_cmpgt_epi8(v, byte('A' - 1)), _mm_cmplt_epi8(v, byte('Z' + 1)));
+  __m128i shift = _mm_and_si128(capital, byte(0x20));
+  std::size_t n = 16;
+  if (high != 0) {
+    const __m128i leadMask = is(v, 0xe0, 0xc0);
+    const unsigned lead = bits(leadMask);
+    const unsigned trail = bits(is(v, 0xc0, 0x80));
+    n = (lead & 0x8000u) ? 15 : 16;
+    const unsigned in16 = (1u << n) - 1;
+    if ((high & in16) != ((lead | trail) & in16) || ((lead & in16) << 1) != (trail & in16))
+      return 0;
+    if ((bits(is(v, 0xfe, 0xc0)) & in16) != 0) return 0;  // C0, C1: overlong
+    // D0 80..AF: Ѐ..Я. Their trail bytes move by +10, +20 or -20, and the
+    // lead of the first and last sixteen becomes D1.
+    const __m128i afterD0 = _mm_slli_si128(_mm_cmpeq_epi8(v, byte(0xd0)), 1);
+    const __m128i a = _mm_and_si128(afterD0, is(v, 0xf0, 0x80));
+    const __m128i b = _mm_and_si128(afterD0, is(v, 0xf0, 0x90));
+    const __m128i c = _mm_and_si128(afterD0, is(v, 0xf0, 0xa0));
+    shift = _mm_or_si128(shift, _mm_and_si128(a, byte(0x10)));
+    shift = _mm_or_si128(shift, _mm_and_si128(b, byte(0x20)));
+    shift = _mm_or_si128(shift, _mm_and_si128(c, byte(0xe0)));
+    shift = _mm_or_si128(shift, _mm_and_si128(_mm_srli_si128(_mm_or_si128(a, c), 1), byte(0x01)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(v, shift));
+  return n;
+}
+#endif
+
+std::string FoldedBytes(std::string_view text) {
+  // A stray byte (one in, two out) grows the most; a sequence never grows.
+  std::string folded(text.size() * 2, '\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they are plain (out never runs ahead of
+    // twice the input, so the sixteen written fit).
+    if (i + 16 <= text.size()) {
+      const std::size_t done = FoldSixteen(text.data() + i, folded.data() + n);
+      if (done) {
+        i += done;
+        n += done;
+        continue;
+      }
+    }
+#endif
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      folded[n++] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+      ++i;
+      continue;
+    }
+    // The Cyrillic letters U+0400 to U+04FF in place: D0 80..8F become D1
+    // 90..9F, D0 90..9F become D0 B0..BF, D0 A0..AF become D1 80..8F.
+    if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      unsigned lead = b;
+      unsigned trail = next;
+      if (b == 0xD0 && next < 0x90) {
+        lead = 0xD1, trail = next + 0x10;
+      } else if (b == 0xD0 && next < 0xA0) {
+        trail = next + 0x20;
+      } else if (b == 0xD0 && next < 0xB0) {
+        lead = 0xD1, trail = next - 0x20;
+      }
+      folded[n++] = static_cast<char>(lead);
+      folded[n++] = static_cast<char>(trail);
+      i += 2;
+      continue;
+    }
+    PutUtf8(LowerCase(NextCodePoint(text, i)), folded, n);
+  }
+  folded.resize(n);
+  return folded;
+}
+
+// The rules' triggers folded as FoldedBytes does, once, when the program is
+// built.
 struct FoldedTrigger {
-  std::array<char32_t, 64> text{};
+  std::array<char, 256> text{};
   std::size_t size = 0;
-  constexpr std::u32string_view View() const { return {text.data(), size}; }
+  constexpr std::string_view View() const { return {text.data(), size}; }
 };
 
 constexpr auto kFoldedTriggers = [] {
@@ -226,11 +348,38 @@ constexpr auto kFoldedTriggers = [] {
   for (std::size_t r = 0; r < folded.size(); ++r) {
     const std::string_view trigger = kSpecialDays[r].trigger;
     for (std::size_t i = 0; i < trigger.size();) {
-      folded[r].text[folded[r].size++] = LowerCase(NextCodePoint(trigger, i));
+      PutUtf8(LowerCase(NextCodePoint(trigger, i)), folded[r].text, folded[r].size);
     }
   }
   return folded;
 }();
+
+// A search by the fragment's first byte would stop at every letter of
+// Cyrillic text, where every other byte is D0 or D1, and memmem builds a
+// table per call; the day's eighteen searches of short texts look for the
+// first byte of the fragment that is neither (an occurrence has it at the
+// same distance from its start) and compare there.
+bool Contains(std::string_view text, std::string_view fragment) {
+  if (fragment.empty()) return true;
+  if (fragment.size() > text.size()) return false;
+  std::size_t anchor = 0;
+  while (anchor + 1 < fragment.size() &&
+         (fragment[anchor] == '\xD0' || fragment[anchor] == '\xD1' || fragment[anchor] == ' ')) {
+    ++anchor;
+  }
+  const char* const first = text.data();
+  const std::size_t lastStart = text.size() - fragment.size();
+  const char* p = first + anchor;
+  const char* const end = first + lastStart + anchor + 1;  // past the last place the anchor may be
+  while (p < end) {
+    p = static_cast<const char*>(
+        std::memchr(p, fragment[anchor], static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (std::memcmp(p - anchor, fragment.data(), fragment.size()) == 0) return true;
+    ++p;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -269,17 +418,17 @@ std::string FolkDayText(const core::OldStyleDate& j, int, const ChurchTexts& chu
   }
 
   // Each source and each trigger folded once, not once per rule.
-  const std::u32string sources[] = {Folded(church.feasts), Folded(church.fasts),
-                                    Folded(church.fastsDayBefore), Folded(church.saints)};
+  const std::string sources[] = {FoldedBytes(church.feasts), FoldedBytes(church.fasts),
+                                 FoldedBytes(church.fastsDayBefore), FoldedBytes(church.saints)};
   // The weekday of the day itself: near 1 March of 1700, 1800, 1900 or 2100
   // the civil date runs a day ahead of it.
   const int weekday = church::WeekdayOf(j);
   for (std::size_t i = 0; i < std::size(kSpecialDays); ++i) {
     const SpecialDay& rule = kSpecialDays[i];
     if (rule.weekday != kAnyWeekday && rule.weekday != weekday) continue;
-    if (sources[static_cast<int>(rule.source)].find(kFoldedTriggers[i].View()) !=
-        std::u32string::npos)
+    if (Contains(sources[static_cast<int>(rule.source)], kFoldedTriggers[i].View())) {
       Prefix(text, rule);
+    }
   }
   return text;
 }

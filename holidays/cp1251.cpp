@@ -54,13 +54,25 @@ std::size_t Utf8Skip(const char* p, std::size_t left) {
 
 std::size_t SingleByteSkip(const char*, std::size_t) { return 1; }
 
+// Eight bytes at a time: a record is mostly blanks, and every read of one
+// asks this.
+bool IsAscii(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + i, sizeof w);
+    if (w & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> Convert(const char* to, std::string_view in, std::size_t expectedSize,
                                    std::size_t (*skip)(const char*, std::size_t)) {
   // Plain ASCII is the same in both; most texts are blanks.
-  if (std::all_of(in.begin(), in.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::string(in);
-  }
+  if (IsAscii(in)) return std::string(in);
   // Opening a converter costs more than converting a record; one per
   // direction and thread, its state reset before each text.
   thread_local Converter toCp1251(kCp1251, kUtf8);

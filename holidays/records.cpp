@@ -15,10 +15,21 @@ std::string JoinTrimmed(std::string_view left, std::string_view right) {
 }  // namespace
 
 std::string_view TrimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  // A record is padded with hundreds of blanks, and the month grid trims
+  // every day's: eight are compared at a time.
+  constexpr std::string_view kEight = "        ";
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (end - first >= kEight.size() && text.substr(first, kEight.size()) == kEight)
+    first += kEight.size();
+  while (first < end && text[first] == ' ') ++first;
+  if (first == end) return {};
+  while (end - first >= kEight.size() &&
+         text.substr(end - kEight.size(), kEight.size()) == kEight) {
+    end -= kEight.size();
+  }
+  while (text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
 
 bool IsFreeEntry(const MoveableHolidayEntry& entry) {

@@ -12,6 +12,7 @@
 #include "astro/moon.h"
 #include "folk/eastern.h"
 #include "holidays/holiday_files.h"
+#include "view/day_panel.h"
 #include "view/sky_rows.h"
 
 namespace orbelin::view {
@@ -31,6 +32,11 @@ class DayCache {
   const MonthMoonLabels& MonthMoon(const core::ViewState& state);
   // The Sun's and the Moon's hourly samples, for SkyInput::samples.
   astro::HourSamples& Samples() { return samples_; }
+  // ComposeDayTexts of a day; the day before's fasts, which its folk rules
+  // read, are kept from the day composed before it.
+  DayTexts Texts(core::Date gregorianDay, int paschaYear) {
+    return ComposeDayTexts(gregorianDay, paschaYear, fasts_);
+  }
   // folk::EasternYearCaptions of a year.
   const folk::EasternCaptions& Eastern(int year);
   // HolidayFiles::ReadMoveable of a month (1..12).
@@ -68,6 +74,7 @@ class DayCache {
   std::optional<MoonKey> moonKey_;
   MonthMoonLabels moon_;
   astro::HourSamples samples_;
+  KnownFasts fasts_;
   std::optional<int> easternYear_;
   folk::EasternCaptions eastern_;
   std::optional<int> moveableMonth_;

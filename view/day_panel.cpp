@@ -95,6 +95,20 @@ DayTexts ComposeDayTexts(core::Date gregorianDay, int paschaYear, bool textsRead
   return t;
 }
 
+DayTexts ComposeDayTexts(core::Date gregorianDay, int paschaYear, KnownFasts& last) {
+  const core::OldStyleDate o = core::OldStyleDateOf(gregorianDay);
+  DayTexts t = ComposeChurchTexts(gregorianDay, paschaYear, true);
+  const core::OldStyleDate before = core::AddDays(o, -1);
+  const std::string fastsDayBefore =
+      last.known && last.day == before && last.paschaYear == paschaYear
+          ? std::move(last.text)
+          : church::FastsText(before, paschaYear, true);
+  t.folk = folk::FolkDayText(o, paschaYear,
+                             folk::ChurchTexts{t.feasts, t.fasts, fastsDayBefore, t.saints});
+  last = {o, paschaYear, t.fasts, true};
+  return t;
+}
+
 DayPanel ComposeDayPanel(const DayPanelInput& in) {
   const core::ViewState& state = *in.state;
   const core::Date day = state.selectedDate;

@@ -52,6 +52,17 @@ struct DayTexts {
 };
 // For a Gregorian day, with the Pascha of paschaYear (the grid's year).
 DayTexts ComposeDayTexts(core::Date gregorianDay, int paschaYear, bool textsReady = true);
+// The fasts text of the last day composed, kept for the folk rules of the
+// next one (they read the day before's fasts too).
+struct KnownFasts {
+  core::OldStyleDate day{};
+  int paschaYear = 0;
+  std::string text;
+  bool known = false;
+};
+// ComposeDayTexts for a run of days: the day before's fasts are taken from
+// last when it holds them, and last is left holding this day's.
+DayTexts ComposeDayTexts(core::Date gregorianDay, int paschaYear, KnownFasts& last);
 // The church texts alone (feasts, saints, fasts); folk is left empty.
 DayTexts ComposeChurchTexts(core::Date gregorianDay, int paschaYear, bool textsReady = true);
 

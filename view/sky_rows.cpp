@@ -85,6 +85,28 @@ MoonBlock ComposeMoon(const astro::Context& ctx, const std::optional<astro::Phas
 }  // namespace
 
 int ClockMinutes(const std::string& text) {
+  // The program's own clocks ("8:26", "  6 : 02") are read in place: up to
+  // four digits, a colon, up to four digits, blanks anywhere. Anything else
+  // goes through sscanf, as every clock text did before.
+  int numbers[2] = {0, 0};
+  int digits[2] = {0, 0};
+  int part = 0;
+  bool plain = true;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') {
+      if (++digits[part] > 4) {
+        plain = false;
+        break;
+      }
+      numbers[part] = numbers[part] * 10 + (c - '0');
+    } else if (c == ':' && part == 0 && digits[0] > 0) {
+      part = 1;
+    } else {
+      break;
+    }
+  }
+  if (plain && part == 1 && digits[1] > 0) return numbers[0] * 60 + numbers[1];
   int h = 0, m = 0;
   const std::string t = WithoutBlanks(text);
   if (std::sscanf(t.c_str(), "%d:%d", &h, &m) != 2) return -1;

@@ -72,6 +72,15 @@ astro::DayOffset LocalClock(const core::Location& location, const core::SummerTi
 std::string UtcOffsetText(double hours) {
   const long minutes = std::lround(hours * 60);
   const long a = std::labs(minutes);
+  if (a < 100 * 60) {
+    const char text[6] = {minutes < 0 ? '-' : '+',
+                          static_cast<char>('0' + a / 600),
+                          static_cast<char>('0' + a / 60 % 10),
+                          ':',
+                          static_cast<char>('0' + a % 60 / 10),
+                          static_cast<char>('0' + a % 10)};
+    return std::string(text, sizeof text);
+  }
   char buf[32];
   std::snprintf(buf, sizeof buf, "%c%02ld:%02ld", minutes < 0 ? '-' : '+', a / 60, a % 60);
   return buf;

@@ -13,6 +13,17 @@ TEST(Records, TrimSpacesOnlyBlanks) {
   EXPECT_EQ(TrimSpaces("     "), "");
   EXPECT_EQ(TrimSpaces(""), "");
   EXPECT_EQ(TrimSpaces(" \ra\r "), "\ra\r");
+  // Padding of every length around the stretches of eight blanks that are
+  // skipped at once, on both sides of texts of one and of several letters.
+  for (std::size_t before = 0; before < 20; ++before) {
+    for (std::size_t after = 0; after < 20; ++after) {
+      for (const std::string text : {"д", "a  b", "x"}) {
+        const std::string padded = std::string(before, ' ') + text + std::string(after, ' ');
+        EXPECT_EQ(TrimSpaces(padded), text) << before << " " << after;
+      }
+      EXPECT_EQ(TrimSpaces(std::string(before + after, ' ')), "");
+    }
+  }
 }
 
 TEST(Records, FreeEntry) {

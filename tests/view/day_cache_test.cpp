@@ -61,5 +61,31 @@ TEST(DayCacheTest, SameAsEachDayAlone) {
   }
 }
 
+// A run of days through the cache, in both styles' years (Pascha of the
+// old-style year at its turn), jumps back and a skipped day among them:
+// the texts of each day alone, the folk rules of Maslenitsa and Lent that
+// read the day before's fasts included.
+TEST(DayCacheTest, TextsOfARunAreThoseOfEachDay) {
+  DayCache cache([](Date) { return 3.0; }, nullptr);
+  std::vector<Date> days;
+  for (Date d = core::MakeDate(2026, 1, 1); d <= core::MakeDate(2026, 3, 31); ++d)
+    days.push_back(d);
+  days.push_back(core::MakeDate(2026, 2, 16));  // back into Maslenitsa
+  days.push_back(core::MakeDate(2026, 2, 21));
+  days.push_back(core::MakeDate(2026, 2, 23));  // Lent's first day, its eve skipped
+  for (Date d = core::MakeDate(2025, 12, 25); d <= core::MakeDate(2026, 1, 20); ++d)
+    days.push_back(d);
+  for (const int year : {2025, 2026}) {
+    for (const Date day : days) {
+      const DayTexts want = ComposeDayTexts(day, year);
+      const DayTexts got = cache.Texts(day, year);
+      ASSERT_EQ(got.folk, want.folk) << day << " " << year;
+      ASSERT_EQ(got.fasts, want.fasts) << day << " " << year;
+      ASSERT_EQ(got.feasts, want.feasts) << day << " " << year;
+      ASSERT_EQ(got.saints, want.saints) << day << " " << year;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbelin::view

@@ -275,6 +275,16 @@ TEST(ClockMinutes, ReadsPanelTimes) {
   EXPECT_EQ(ClockMinutes("  6 : 02"), 362);
   EXPECT_EQ(ClockMinutes("23:59:59"), 23 * 60 + 59);
   EXPECT_EQ(ClockMinutes("  - - - - "), -1);
+  // Texts that are not the program's own clocks read as sscanf reads them.
+  struct Case {
+    const char* text;
+    int minutes;
+  };
+  const Case kCases[] = {{"8:26", 506}, {"0008:0030", 510}, {"00008:30", 510}, {"12345:00", 740700},
+                         {"8:-5", 475}, {"\t8:26", 506},    {"+8:30", 510},    {"8 : 3 0", 510},
+                         {"8:", -1},    {":30", -1},        {"", -1},          {"8.30", -1},
+                         {"8::30", -1}, {"8:\t30", 510},    {"23:5x", 1385},   {"1 2 : 0 0", 720}};
+  for (const Case& c : kCases) EXPECT_EQ(ClockMinutes(c.text), c.minutes) << c.text;
 }
 
 }  // namespace

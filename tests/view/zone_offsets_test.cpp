@@ -101,9 +101,18 @@ TEST(ZoneOffsets, OffsetTexts) {
     double hours;
     const char* text;
   };
-  const Case kCases[] = {
-      {3, "+03:00"},  {0, "+00:00"},   {-3.5, "-03:30"}, {5.75, "+05:45"},
-      {14, "+14:00"}, {-12, "-12:00"}, {-0.5, "-00:30"}, {9017.0 / 3600, "+02:30"}};
+  const Case kCases[] = {{3, "+03:00"},
+                         {0, "+00:00"},
+                         {-3.5, "-03:30"},
+                         {5.75, "+05:45"},
+                         {14, "+14:00"},
+                         {-12, "-12:00"},
+                         {-0.5, "-00:30"},
+                         {9017.0 / 3600, "+02:30"},
+                         // Offsets no zone has, from a damaged setting: all their digits.
+                         {99 + 59.0 / 60, "+99:59"},
+                         {100, "+100:00"},
+                         {-123.5, "-123:30"}};
   for (const Case& c : kCases) EXPECT_EQ(UtcOffsetText(c.hours), c.text) << c.hours;
 }
 
