@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "church/saints_table.h"
 
+#include <array>
+#include <optional>
+
 #include "core/date.h"
 #include "core/text_tables.h"
 
@@ -46,20 +49,25 @@ SaintsTable ParseSaintsTable(std::string_view text) {
   return table;
 }
 
-std::vector<std::string_view> MonthSaints(int month, int day) {
-  // Only the headers are found at first use; a day's lines are split when
-  // asked, so that one day's answer does not pay for the year's.
+std::span<const std::string_view> MonthSaints(int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+  // Only the headers are found at first use, and a day's lines are split
+  // when first asked: one day's answer does not pay for the year's. The
+  // program asks from one thread.
   static const core::DayBlocks blocks(SaintsTableBytes());
-  std::vector<std::string_view> entries;
+  static std::array<std::array<std::optional<std::vector<std::string_view>>, 32>, 13> split;
+  std::optional<std::vector<std::string_view>>& entries = split[month][day];
+  if (entries) return *entries;
+  entries.emplace();
   std::string_view rest = blocks.Of(month, day);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     // As the full parse reads them; the shape test keeps the rest out.
-    if (!line.empty() && line.front() != '#' && IsCleanEntry(line)) entries.push_back(line);
+    if (!line.empty() && line.front() != '#' && IsCleanEntry(line)) entries->push_back(line);
   }
-  return entries;
+  return *entries;
 }
 
 }  // namespace orbelin::church

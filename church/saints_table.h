@@ -8,6 +8,7 @@
 // are comments, allowed only before the first header.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,6 @@ SaintsTable ParseSaintsTable(std::string_view text);
 
 // The entries of an old-style month (1..12) and day (1..31), in display
 // order; empty for a day the table leaves empty or does not have.
-std::vector<std::string_view> MonthSaints(int month, int day);
+std::span<const std::string_view> MonthSaints(int month, int day);
 
 }  // namespace orbelin::church

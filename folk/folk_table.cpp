@@ -91,9 +91,19 @@ FolkTable ParseFolkTable(std::string_view text) {
 }
 
 std::optional<FolkEntry> FolkMonthEntry(int month, int day) {
-  // Only the headers are found at first use; a day's fields are read when
-  // asked, so that one day's answer does not pay for the year's.
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  // Only the headers are found at first use, and a day's fields are read
+  // when first asked: one day's answer does not pay for the year's. The
+  // program asks from one thread.
   static const core::DayBlocks blocks(FolkTableBytes());
+  struct Read {
+    bool done = false;
+    std::optional<FolkEntry> entry;
+  };
+  static std::array<std::array<Read, 32>, 13> read;
+  Read& r = read[month][day];
+  if (r.done) return r.entry;
+  r.done = true;
   const std::string_view block = blocks.Of(month, day);
   if (block.data() == nullptr) return std::nullopt;
   FolkEntry entry;
@@ -111,7 +121,8 @@ std::optional<FolkEntry> FolkMonthEntry(int month, int day) {
     entry.*kFields[field].member = value;
     lastField = field;
   }
-  return entry;
+  r.entry = entry;
+  return r.entry;
 }
 
 std::string FolkEntryText(const FolkEntry& entry) {

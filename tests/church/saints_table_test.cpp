@@ -297,8 +297,8 @@ TEST(SaintsTable, EachDayLookedUpAsTheWholeTableReadsIt) {
   std::set<std::pair<int, int>> listed;
   for (const SaintsDay& day : ParseSaintsTable(SaintsTableBytes()).days) {
     listed.insert({day.month, day.day});
-    const std::vector<std::string_view> alone = MonthSaints(day.month, day.day);
-    EXPECT_EQ(alone, day.entries) << day.month << "-" << day.day;
+    const auto alone = MonthSaints(day.month, day.day);
+    EXPECT_EQ(std::vector<std::string_view>(alone.begin(), alone.end()), day.entries) << day.month << "-" << day.day;
   }
   EXPECT_EQ(listed.size(), static_cast<std::size_t>(kDaysInLeapYear));
   EXPECT_TRUE(MonthSaints(2, 30).empty());
