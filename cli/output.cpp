@@ -241,39 +241,40 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-bool AppendTextLines(std::string& out, std::string_view text, std::string_view indent) {
-  bool any = false;
+namespace {
+
+// Calls shown(line) for each line of text between CR or LF that keeps
+// something once its trailing blanks and tabs (a record's padding) are cut.
+template <typename Shown>
+void ForEachShownLine(std::string_view text, Shown shown) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    // A record's padding blanks go before the escaping; a tab shows as a blank.
     std::size_t kept = end;
     while (kept > start && (text[kept - 1] == ' ' || text[kept - 1] == '\t')) --kept;
     // Every byte shows as something: a line with any left is not empty.
-    if (kept > start) {
-      out += indent;
-      AppendPrintable(out, text.substr(start, kept - start));
-      out += '\n';
-      any = true;
-    }
+    if (kept > start) shown(text.substr(start, kept - start));
     start = end + 1;
   }
+}
+
+}  // namespace
+
+bool AppendTextLines(std::string& out, std::string_view text, std::string_view indent) {
+  bool any = false;
+  ForEachShownLine(text, [&](std::string_view line) {
+    out += indent;
+    AppendPrintable(out, line);
+    out += '\n';
+    any = true;
+  });
   return any;
 }
 
 std::vector<std::string> TextLines(std::string_view text) {
   std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    std::size_t kept = end;
-    while (kept > start && (text[kept - 1] == ' ' || text[kept - 1] == '\t')) --kept;
-    std::string line = Printable(text.substr(start, kept - start));
-    if (!line.empty()) out.push_back(std::move(line));
-    start = end + 1;
-  }
+  ForEachShownLine(text, [&](std::string_view line) { out.push_back(Printable(line)); });
   return out;
 }
 
