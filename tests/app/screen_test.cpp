@@ -44,8 +44,13 @@ class ScreenTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("Orbelin.ini")));
+    font_ = QApplication::font();
+    palette_ = QApplication::palette();
   }
+  // Also after a failed check, so that the next test starts with the usual look.
   void cleanup() {
+    QApplication::setFont(font_);
+    QApplication::setPalette(palette_);
     settings_.reset();
     dir_.reset();
   }
@@ -307,6 +312,8 @@ class ScreenTest : public QObject {
   orbelin::app::MainWindowEnv Env(Date today) { return orbelin::test::TestEnv(*dir_, today, messages_); }
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<SettingsStore> settings_;
+  QFont font_;
+  QPalette palette_;
   Messages messages_;
 };
 
