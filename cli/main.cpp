@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_text.h"
 #include "view/wall_calendar.h"
 #include "settings/settings_records.h"
 #include "settings/settings_store.h"
@@ -86,7 +87,7 @@ namespace {
   const int error = errno;
   const std::string reason = error == ENOENT ? "программа не установлена"
                              : error == EACCES ? "нет права на запуск"
-                                               : std::strerror(error);
+                                               : orbelin::core::ErrorText(error);
   std::fprintf(stderr, "orbelin-cli: Не удалось запустить %s (печать месяца и выгрузка в iCalendar): %s\n",
                orbelin::cli::Printable(helper).c_str(), reason.c_str());
   std::exit(2);

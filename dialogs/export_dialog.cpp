@@ -17,10 +17,10 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "core/error_text.h"
 #include "widgets/window_context.h"
 #include "widgets/window_env.h"
 
@@ -180,8 +180,9 @@ void ExportDialog::accept() {
     std::filesystem::create_directories(folder.toStdString(), error);
     if (error) {
       if (warn_) {
-        warn_(this, QStringLiteral("Не удалось создать папку «%1» (%2).")
-                        .arg(shown, QString::fromLocal8Bit(std::strerror(error.value()))));
+        QString reason = QString::fromStdString(core::ErrorText(error.value()));
+        if (!reason.isEmpty()) reason[0] = reason[0].toLower();
+        warn_(this, QStringLiteral("Не удалось создать папку «%1» (%2).").arg(shown, reason));
       }
       return;
     }

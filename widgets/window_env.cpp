@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/window_env.h"
 
+#include "core/error_text.h"
 #include "holidays/messages.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QDate>
 #include <QMessageBox>
 #include <QStringList>
-#include <cstring>
 
 namespace orbelin::app {
 
@@ -47,8 +47,12 @@ AskFn QuestionBox() {
 
 namespace {
 
+// In Russian whatever the locale, as every message of the program is.
 QString Reason(int error) {
-  return error == 0 ? QString() : QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+  if (error == 0) return QString();
+  QString reason = QString::fromStdString(core::ErrorText(error));
+  if (!reason.isEmpty()) reason[0] = reason[0].toLower();
+  return QStringLiteral(" (%1)").arg(reason);
 }
 
 QString FileProblem(const holidays::FileStatus& status) {

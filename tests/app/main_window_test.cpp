@@ -88,6 +88,8 @@ class MainWindowTest : public QObject {
     QVERIFY(warnings_[0].contains(QStringLiteral("Movehol.dat")));
     QVERIFY(warnings_[0].contains(dir_->filePath(QStringLiteral("blocker/data"))));
     QVERIFY(warnings_[0].contains(QStringLiteral("Не удалось создать папку")));
+    // The reason in Russian too, whatever the locale.
+    QVERIFY2(warnings_[0].contains(QStringLiteral("(часть пути не является папкой)")), qPrintable(warnings_[0]));
     QCOMPARE(Label(w, "lblShowDay"), QStringLiteral("22"));
   }
 
