@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "app/desktop/clean_end.h"
 #include "app/desktop/single_instance.h"
@@ -18,9 +19,20 @@ int Startup(SettingsStore& settings, MainWindowEnv env, SingleInstance* guard, b
 
   // A logout or shutdown ends the program as its own "Выход" does: the
   // window's unload on the way out of the loop stores the rest. Armed
-  // before the window, a signal during its start waits for the loop.
+  // before the window. Before the main loop runs, quit() does nothing: a
+  // signal while the start shows a message ends that message's loop (and
+  // any later one's) with exit(), and the main loop as soon as it runs.
   CleanEnd end;
-  QObject::connect(&end, &CleanEnd::endRequested, [] { QCoreApplication::quit(); });
+  bool running = false;
+  bool endAsked = false;
+  QObject::connect(&end, &CleanEnd::endRequested, [&running, &endAsked] {
+    if (running) {
+      QCoreApplication::quit();
+      return;
+    }
+    endAsked = true;
+    QCoreApplication::exit(0);
+  });
   MainWindow window(settings, std::move(env));
   window.RestoreWindowGeometry();
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
@@ -41,6 +53,10 @@ int Startup(SettingsStore& settings, MainWindowEnv env, SingleInstance* guard, b
     window.show();
   }
   window.Reminders().Start();
+  QTimer::singleShot(0, qApp, [&running, &endAsked] {
+    running = true;
+    if (endAsked) QCoreApplication::quit();
+  });
   return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 // holds and ends as after its own "Выход", its lock released.
 #include <signal.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,6 +44,36 @@ class CleanEndTest : public QObject {
     const QByteArray text = ini.readAll();
     QVERIFY2(text.contains("MainGeometry=") && text.contains("Prav=True"), text.constData());
     QVERIFY(!QFileInfo::exists(data + QStringLiteral("/Orbelin.lock")));
+  }
+
+  // A logout while the start shows a message (here: a holiday file that is
+  // a folder) ends the program once the message is gone, not never.
+  void aSignalDuringAStartMessageEndsTheProgram() {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString data = home.filePath(QStringLiteral("share/Orbelin"));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/Consthol.dat")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ORBELIN_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    // The lock is taken just before the handlers are armed and the window
+    // is built; its message then waits for a click that never comes.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + QStringLiteral("/Orbelin.lock")), 10000);
+    QTest::qWait(1000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) program.kill();
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile ini(home.filePath(QStringLiteral("config/Orbelin/Orbelin.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY2(ini.readAll().contains("MainGeometry="), "the window's close stored nothing");
   }
 };
 
