@@ -8,13 +8,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <optional>
 
 #include "app/main_window/day_cell.h"
+#include "app/main_window/grid_buttons_widget.h"
 #include "app/main_window/month_foot_widget.h"
 #include "app/main_window/year_list_model.h"
 #include "core/names.h"
@@ -24,8 +24,6 @@
 #include "view/month_marks.h"
 #include "view/wall_calendar.h"
 #include "view/sky_rows.h"
-#include "widgets/hover_effect.h"
-#include "widgets/icons.h"
 
 namespace orbelin::app {
 
@@ -124,34 +122,8 @@ MonthGridWidget::MonthGridWidget(WindowContext context, QWidget* parent) : QWidg
   SetDayLabel(FirstWeekday::Monday);
   v->addWidget(gridFrame_, 1);
 
-  auto* bottom = new QHBoxLayout;
-  imgStyle_ = new QToolButton(this);
-  imgStyle_->setObjectName(QStringLiteral("imgStyle"));
-  imgStyle_->setAutoRaise(true);
-  imgStyle_->setToolTip(QStringLiteral("Переключить стиль"));
-  imgStyle_->setAccessibleName(QStringLiteral("Переключить стиль"));
-  const int side = fontMetrics().height() * 2;
-  imgStyle_->setIconSize(QSize(side, side));
-  lblStyle_ = MakeLabel(QStringLiteral("lblStyle"), QString(), this);
-  lblStyle_->setCursor(Qt::PointingHandCursor);
-  lblStyle_->installEventFilter(this);
-  QFont styleFont = font();
-  styleFont.setBold(true);
-  lblStyle_->setFont(styleFont);
-  cmdToday_ = new QPushButton(TodayIcon(), QStringLiteral("Сегодня"), this);
-  cmdToday_->setObjectName(QStringLiteral("cmdToday"));
-  cmdToday_->setToolTip(QStringLiteral("Показать сегодняшний день"));
-  comingUp_ = new QPushButton(ComingUpIcon(), QStringLiteral("Чего не миновать"), this);
-  QPushButton* comingUp = comingUp_;
-  comingUp->setObjectName(QStringLiteral("imgComingUp"));
-  comingUp->setToolTip(QStringLiteral("Показать ближайшие события"));
-  connect(comingUp, &QPushButton::clicked, this, &MonthGridWidget::comingUpRequested);
-  bottom->addWidget(imgStyle_);
-  bottom->addWidget(lblStyle_);
-  bottom->addStretch(1);
-  bottom->addWidget(comingUp);
-  bottom->addWidget(cmdToday_);
-  v->addLayout(bottom);
+  buttons_ = new GridButtonsWidget(this);
+  v->addWidget(buttons_);
 
   foot_ = new MonthFootWidget(ctx_, this);
   v->addWidget(foot_);
@@ -163,11 +135,9 @@ MonthGridWidget::MonthGridWidget(WindowContext context, QWidget* parent) : QWidg
   connect(imgYDown_, &QToolButton::clicked, this, [this] { StepYear(-1); });
   connect(imgMUp_, &QToolButton::clicked, this, [this] { StepMonth(1); });
   connect(imgMDown_, &QToolButton::clicked, this, [this] { StepMonth(-1); });
-  connect(imgStyle_, &QToolButton::pressed, this, &MonthGridWidget::styleSwitchRequested);
-  connect(cmdToday_, &QPushButton::clicked, this, &MonthGridWidget::todayRequested);
-  HoverEffect::Attach(imgStyle_, lblStyle_);
-  HoverEffect::Attach(cmdToday_);
-  HoverEffect::Attach(comingUp);
+  connect(buttons_, &GridButtonsWidget::styleSwitchRequested, this, &MonthGridWidget::styleSwitchRequested);
+  connect(buttons_, &GridButtonsWidget::comingUpRequested, this, &MonthGridWidget::comingUpRequested);
+  connect(buttons_, &GridButtonsWidget::todayRequested, this, &MonthGridWidget::todayRequested);
 }
 
 // Closing the window takes the focus from the year box, whose "editing
@@ -182,10 +152,6 @@ void MonthGridWidget::FillLists() {
 }
 
 bool MonthGridWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblStyle_ && event->type() == QEvent::MouseButtonRelease) {
-    emit styleSwitchRequested();
-    return true;
-  }
   if (watched == gridFrame_) {
     switch (event->type()) {
       case QEvent::KeyPress:
@@ -241,7 +207,7 @@ void MonthGridWidget::SetToday(Date today) { today_ = core::DateOnly(today); }
 
 QList<QWidget*> MonthGridWidget::FocusChain() const { return {cboYear_, cboMonth_, gridFrame_}; }
 
-QList<QWidget*> MonthGridWidget::ButtonChain() const { return {imgStyle_, comingUp_, cmdToday_}; }
+QList<QWidget*> MonthGridWidget::ButtonChain() const { return buttons_->Chain(); }
 
 // The names a screen reader gives the cells, and today's mark.
 void MonthGridWidget::DescribeCells() {
@@ -327,11 +293,7 @@ void MonthGridWidget::Fill(bool marksOnly) {
   DescribeCells();
 }
 
-void MonthGridWidget::UpdateStyleLabel() {
-  const bool julian = ctx_.state.style == CalendarStyle::Julian;
-  lblStyle_->setText(julian ? QStringLiteral("Старый стиль") : QStringLiteral("Новый стиль"));
-  imgStyle_->setIcon(StyleIcon(julian));
-}
+void MonthGridWidget::UpdateStyleLabel() { buttons_->ShowStyle(ctx_.state.style == CalendarStyle::Julian); }
 
 int MonthGridWidget::YearIndex() const { return cboYear_->currentIndex(); }
 

@@ -14,12 +14,12 @@ class QComboBox;
 class QFrame;
 class QGridLayout;
 class QKeyEvent;
-class QPushButton;
 class QToolButton;
 
 namespace orbelin::app {
 
 class DayCell;
+class GridButtonsWidget;
 class MonthFootWidget;
 
 class MonthGridWidget : public QWidget {
@@ -116,10 +116,7 @@ class MonthGridWidget : public QWidget {
   std::array<QLabel*, 6> lblWeek_{};
   // The official line of each cell, for the screen reader.
   std::array<QString, core::kGridCells> notes_;
-  QLabel* lblStyle_ = nullptr;
-  QToolButton* imgStyle_ = nullptr;
-  QPushButton* cmdToday_ = nullptr;
-  QPushButton* comingUp_ = nullptr;
+  GridButtonsWidget* buttons_ = nullptr;
   MonthFootWidget* foot_ = nullptr;
 };
 
