@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "program_env.h"
+
 class CleanEndTest : public QObject {
   Q_OBJECT
 
@@ -23,11 +25,7 @@ class CleanEndTest : public QObject {
   void signalsEndTheProgramCleanly() {
     QFETCH(int, signal);
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = orbelin::test::ProgramEnvironment(home);
     const QString data = home.filePath(QStringLiteral("share/Orbelin"));
     QProcess program;
     program.setProcessEnvironment(env);
@@ -50,11 +48,7 @@ class CleanEndTest : public QObject {
   // a folder) ends the program once the message is gone, not never.
   void aSignalDuringAStartMessageEndsTheProgram() {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = orbelin::test::ProgramEnvironment(home);
     const QString data = home.filePath(QStringLiteral("share/Orbelin"));
     QVERIFY(QDir().mkpath(data + QStringLiteral("/Consthol.dat")));
     QProcess program;

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/desktop/single_instance.h"
+#include "program_env.h"
 
 using orbelin::app::SingleInstance;
 
@@ -158,11 +159,7 @@ class SingleInstanceTest : public QObject {
   // The program itself: the second orbelin ends at once, the first runs on.
   void realProgramRunsOnce() {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = orbelin::test::ProgramEnvironment(home);
     const QString lock = home.filePath(QStringLiteral("share/Orbelin/Orbelin.lock"));
     QProcess first;
     first.setProcessEnvironment(env);
