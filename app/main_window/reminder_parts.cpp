@@ -67,6 +67,9 @@ int ReminderParts::Check() {
   }
   if (due.empty()) return 0;
 
+  // The refusals of one check come back one by one: the coming-up window
+  // is asked for once for all of them.
+  const int round = ++checkRound_;
   const bool notifications = notifier_.Available();
   const bool tray = !notifications && tray_.Available() && tray_.IconShown();
   for (const view::Reminder& r : due) {
@@ -75,14 +78,14 @@ int ReminderParts::Check() {
     const QString body = QString::fromStdString(r.body);
     if (notifications) {
       const core::Date day = r.day;
-      notifier_.Notify(summary, body, kOpenCalendarAction, [this, day, summary, body](uint id) {
+      notifier_.Notify(summary, body, kOpenCalendarAction, [this, day, summary, body, round](uint id) {
         if (id != 0) {
           sent_[id] = day;
         } else if (tray_.Available() && tray_.IconShown()) {
           trayMessageDay_ = day;
           tray_.Icon().showMessage(summary, body, AppIcon());
         } else {
-          AskComingUp();  // the service refused it: the reminder is not lost
+          AskComingUp(round);  // the service refused it: the reminder is not lost
         }
       });
     } else if (tray) {
@@ -91,18 +94,15 @@ int ReminderParts::Check() {
     }
   }
   view::WriteShownToday(settings_, shown);
-  if (!notifications && !tray) AskComingUp();
+  if (!notifications && !tray) AskComingUp(round);
   return static_cast<int>(due.size());
 }
 
-// Once however many reminders it stands in for.
-void ReminderParts::AskComingUp() {
-  if (comingUpAsked_) return;
-  comingUpAsked_ = true;
-  QTimer::singleShot(0, this, [this] {
-    comingUpAsked_ = false;
-    emit comingUpRequested();
-  });
+// Once however many reminders of a check it stands in for.
+void ReminderParts::AskComingUp(int round) {
+  if (askedRound_ == round) return;
+  askedRound_ = round;
+  QTimer::singleShot(0, this, [this] { emit comingUpRequested(); });
 }
 
 bool ReminderParts::ShowOptions(QWidget* parent) {

@@ -49,7 +49,7 @@ class ReminderParts : public QObject {
 
  private:
   void ArmMidnight();
-  void AskComingUp();
+  void AskComingUp(int round);
 
   SettingsStore& settings_;
   const holidays::HolidayFiles& files_;
@@ -61,7 +61,8 @@ class ReminderParts : public QObject {
   core::Date checked_ = 0;        // the day of the last check
   core::Date trayMessageDay_ = 0;  // the day of the tray's last message
   std::map<uint, core::Date> sent_;  // notification id → its day
-  bool comingUpAsked_ = false;
+  int checkRound_ = 0;  // Check calls so far
+  int askedRound_ = 0;  // the last check the coming-up window was asked for
 };
 
 }  // namespace orbelin::app
