@@ -421,11 +421,32 @@ std::optional<QString> SettingsStore::Stored(const QString& key) const {
   return UnquoteIniValue(line->value);
 }
 
-const QString* SettingsStore::Pending(const QString& key) const {
-  for (const auto& [k, text] : pending_) {
+namespace {
+
+const QString* Find(const QList<std::pair<QString, QString>>& values, const QString& key) {
+  for (const auto& [k, text] : values) {
     if (k.compare(key, Qt::CaseInsensitive) == 0) return &text;
   }
   return nullptr;
+}
+
+// Sets key in values, the later value winning.
+void Put(QList<std::pair<QString, QString>>& values, const QString& key, const QString& text) {
+  for (auto& [k, t] : values) {
+    if (k.compare(key, Qt::CaseInsensitive) == 0) {
+      t = text;
+      return;
+    }
+  }
+  values.append({key, text});
+}
+
+}  // namespace
+
+const QString* SettingsStore::Pending(const QString& key) const {
+  // An open batch's values, then those a failed write could not store.
+  if (const QString* text = Find(pending_, key)) return text;
+  return Find(unsaved_, key);
 }
 
 QString SettingsStore::GetSetting(const QString& key, const QString& defaultText) const {
@@ -438,17 +459,18 @@ void SettingsStore::SaveSetting(const QString& key, const QString& text) {
     SaveSettings({{key, text}});
     return;
   }
-  for (auto& [k, t] : pending_) {
-    if (k.compare(key, Qt::CaseInsensitive) == 0) {
-      t = text;
-      return;
-    }
-  }
-  pending_.append({key, text});
+  Put(pending_, key, text);
 }
 
-void SettingsStore::SaveSettings(const QList<std::pair<QString, QString>>& values) {
-  if (values.isEmpty()) return;
+void SettingsStore::SaveSettings(const QList<std::pair<QString, QString>>& asked) {
+  if (asked.isEmpty()) return;
+  // What an earlier write could not store goes with this one; what is
+  // asked now wins.
+  QList<std::pair<QString, QString>> values = unsaved_;
+  for (const auto& [key, text] : asked) Put(values, key, text);
+  // Until stored, the values stay in effect for this run, as the message
+  // of a failed write says.
+  unsaved_ = values;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   // Two copies of the program must not both read, change and write back.
   QLockFile lock(path_ + QStringLiteral(".lock"));
@@ -472,6 +494,7 @@ void SettingsStore::SaveSettings(const QList<std::pair<QString, QString>>& value
   }
   if (!changed) {
     writeOk_ = true;
+    unsaved_.clear();
     return;
   }
 
@@ -484,6 +507,7 @@ void SettingsStore::SaveSettings(const QList<std::pair<QString, QString>>& value
   }
   writeOk_ = true;
   lines_ = lines;
+  unsaved_.clear();
 }
 
 SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) { ++store_.batches_; }
@@ -532,8 +556,9 @@ void SettingsStore::WriteInt(const QString& key, int value) {
 
 void SettingsStore::WriteSingle(const QString& key, float value) {
   double stored = 0;
-  if (ParseNumber(GetSetting(key, QString()), stored) && static_cast<float>(stored) == value &&
-      std::signbit(stored) == std::signbit(value)) {
+  // A value a failed write left unstored is tried again.
+  if (!Find(unsaved_, key) && ParseNumber(GetSetting(key, QString()), stored) &&
+      static_cast<float>(stored) == value && std::signbit(stored) == std::signbit(value)) {
     return;  // the same number, maybe written under another locale
   }
   QLocale locale;
@@ -543,7 +568,7 @@ void SettingsStore::WriteSingle(const QString& key, float value) {
 
 void SettingsStore::WriteBool(const QString& key, bool value) {
   // "1" already reads as true: the same value.
-  if (ReadBool(key, !value) == value && ReadBool(key, value) == value) return;
+  if (!Find(unsaved_, key) && ReadBool(key, !value) == value && ReadBool(key, value) == value) return;
   SaveSetting(key, value ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

@@ -94,6 +94,7 @@ class SettingsStore {
   bool told_ = false;
   int batches_ = 0;
   QList<std::pair<QString, QString>> pending_;  // stored in an open batch, in order
+  QList<std::pair<QString, QString>> unsaved_;  // a failed write's, read as stored until written
 };
 
 // The range a key's number must lie in to be used; keys without one take any

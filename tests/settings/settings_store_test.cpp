@@ -365,7 +365,9 @@ class SettingsStoreTest : public QObject {
     SettingsStore s(blocked + QStringLiteral("/Orbelin.ini"));
     s.WriteInt(QStringLiteral("Show days"), 9);
     QVERIFY(!s.WriteOk());
-    QCOMPARE(s.ReadInt(QStringLiteral("Show days"), 7), 7);
+    // In effect until the program ends, as the message says; not in the file.
+    QCOMPARE(s.ReadInt(QStringLiteral("Show days"), 7), 9);
+    QCOMPARE(SettingsStore(blocked + QStringLiteral("/Orbelin.ini")).ReadInt(QStringLiteral("Show days"), 7), 7);
     // And an Orbelin.ini that is a folder.
     const QString folder = dir_->filePath(QStringLiteral("Orbelin.ini"));
     QVERIFY(QDir().mkpath(folder));
@@ -431,8 +433,8 @@ class SettingsStoreTest : public QObject {
     }
     QCOMPARE(Inode(path_), before);
 
-    // A batch that cannot be stored keeps the old file, is told once and
-    // reads back what the file holds.
+    // A batch that cannot be stored keeps the old file, is told once, stays
+    // in effect for the run and is stored with the next write that can be.
     const QString readOnly = dir_->filePath(QStringLiteral("ro.ini"));
     Spit(readOnly, kUsersFile);
     QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0444) == 0);
@@ -449,8 +451,18 @@ class SettingsStoreTest : public QObject {
              QStringLiteral("Не удалось записать файл %1: Файл только для чтения").arg(readOnly));
     QCOMPARE(told.size(), 1);
     QCOMPARE(Slurp(readOnly), kUsersFile);
-    QCOMPARE(r.ReadBool(QStringLiteral("Tray"), true), false);
-    QCOMPARE(r.ReadInt(QStringLiteral("Show days"), 7), 7);
+    QCOMPARE(r.ReadBool(QStringLiteral("Tray"), false), true);
+    QCOMPARE(r.ReadInt(QStringLiteral("Show days"), 7), 12);
+    // The same value again is tried again; once the file can be written,
+    // the held values go with it.
+    r.WriteBool(QStringLiteral("Tray"), true);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0644) == 0);
+    r.WriteBool(QStringLiteral("Tray"), true);
+    QVERIFY(r.WriteOk());
+    const SettingsStore again(readOnly);
+    QCOMPARE(again.ReadBool(QStringLiteral("Tray"), false), true);
+    QCOMPARE(again.ReadInt(QStringLiteral("Show days"), 7), 12);
   }
 
   // A file saved by an editor that starts UTF-8 with a byte-order mark.
