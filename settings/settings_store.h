@@ -38,6 +38,8 @@ class SettingsStore {
   // leaving every other key as the file holds it now (another copy of the
   // program may have changed one since this store read it). Values the file
   // already holds are not written; when none is new the file stays as it is.
+  // Values a write could not store are read back from memory for the rest
+  // of the run and go with the next write.
   void SaveSettings(const QList<std::pair<QString, QString>>& values);
 
   // While a batch is open, values stored (by any of the writers below) are
